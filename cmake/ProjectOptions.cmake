@@ -1,0 +1,11 @@
+# One place for the flags of the project's own targets.
+function(divare_target_defaults target)
+  if(DIVARE_STRICT)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Werror)
+  endif()
+endfunction()
+
+if(DIVARE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,44 @@
+// The scene: its objects in file order, and during a load the material catalogue.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LoadServices.h"
+#include "T3DObject.h"
+#include "TMaterial.h"
+#include "Values.h"
+
+class T3DModel {
+public:
+    explicit T3DModel(TDateTime defaultDate);
+    ~T3DModel(); // Clear: every object lets go of its texture name
+    T3DModel(const T3DModel&) = delete;
+    T3DModel& operator=(const T3DModel&) = delete;
+
+    std::vector<std::unique_ptr<TMaterial>> Materials; // only while a load runs
+    TDateTime DefaultDate;
+    std::vector<std::unique_ptr<T3DObject>> Objects;
+
+    // Reads the 3DS scene and binds every object to its schedule line. Returns false when the
+    // file cannot be read or does not start with the main chunk; the model is then empty.
+    bool LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile, IProgressGauge& gauge,
+                      IMessageSink& messages, ITextureService& textures);
+
+    void Clear();
+    TMaterial* AddMaterial();
+    T3DObject* AddObject();
+    int MaterialCount() const { return static_cast<int>(Materials.size()); }
+    int ObjectCount() const { return static_cast<int>(Objects.size()); }
+    // One gauge step, then the normals, per object.
+    void PrepareObjects(IProgressGauge& gauge);
+    // Clears Selected everywhere; 1..ObjectCount selects that object, 0 none.
+    void SelectObject(int number);
+
+    void Draw() const; // drawing
+
+private:
+    ITextureService* textures_ = nullptr; // the service that made the texture names, for deleting them
+};

@@ -1,0 +1,50 @@
+// One named object of the scene: a triangle mesh, its own material copy, and the values of
+// its schedule line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GlConstants.h"
+#include "TMaterial.h"
+#include "Values.h"
+
+class T3DObject {
+public:
+    explicit T3DObject(TDateTime defaultDate);
+
+    TDateTime PlannedStart;
+    TDateTime PlannedEnd;
+    TDateTime ActualStart = 0;
+    TDateTime ActualEnd = 0;
+    char Status = 'A';
+    float Volume = 0;
+    float SecondQuantity = 0;
+    bool Visible = true;
+    std::string Name; // Windows-1252 bytes; carries the category code and the schedule key
+    TMaterial Material;
+    std::int32_t VertexCount = 0;
+    std::int32_t TexCoordCount = 0;
+    std::int32_t FaceCount = 0;
+    std::int32_t Number = 0; // 1-based position in the model
+    Vector3 BoundsMax;
+    Vector3 BoundsMin;
+    Vector3 BoundsSize;
+    bool Selected = false;
+    TGLenum Primitive = kGlTriangles;
+    std::uint8_t DrawMode = 0;
+    TTransformList Transforms;
+    std::vector<Vector3> Vertices;
+    std::vector<Vector3> Normals;
+    std::vector<TexCoord> TexCoords;
+    std::vector<Face> Faces;
+
+    // 0 triangles, 1 lines, 2 points; other values are stored and keep the primitive.
+    void SetDrawMode(std::uint8_t mode);
+    // One unit normal per vertex: the area-weighted sum of the normals of the faces using it.
+    void PrepareNormals();
+
+    void Draw() const;       // drawing
+    void DrawBounds() const; // drawing
+};
