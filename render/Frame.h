@@ -1,0 +1,19 @@
+// The frame drawn whenever the window falls idle, and the fixed scene state set after loading.
+#pragma once
+
+#include <cstdint>
+
+class T3DModel;
+
+// The camera fields the frame reads. The main window inherits them, so they are its own
+// fields EyeX ... Yaw.
+struct TViewCamera {
+    float EyeX = 0, EyeY = 0, EyeZ = 0;
+    std::int32_t TargetDiffX = 0, TargetDiffY = 0, TargetDiffZ = 0;
+    float Pitch = 0, Yaw = 0;
+};
+
+// Clear, look-at, pitch then minus yaw, the visible objects, swap. model may be null.
+void RenderFrame(const TViewCamera& camera, const T3DModel* model);
+// Lighting, the four lights, material defaults, viewport, blending, line smoothing.
+void InitSceneState(std::int32_t viewportWidth, std::int32_t viewportHeight);
