@@ -1,0 +1,81 @@
+// The render panel Panel1: a QOpenGLWidget that is the IGlSurface of the program's one context.
+//
+// How a frame reaches the screen: the window's idle handler calls update() on the panel; Qt then
+// makes the panel's context current with its framebuffer object bound and calls paintGL, which runs
+// the frame handler (the window's MakeCurrent + RenderFrame). RenderFrame ends in SwapRenderBuffers,
+// which lands in SwapBuffers() below: a QOpenGLWidget has no buffers of its own to swap, so it only
+// marks the frame as drawn (the caption goes away). After paintGL returns, Qt composes the
+// framebuffer object into the window. The framebuffer texture has no alpha channel, so the clear
+// alpha of 0 never makes the view see-through, neither on screen nor in grabPicture().
+//
+// Usage by the main window:
+//   Panel1 = new TRenderPanel(this);                 // place it with setGeometry like any widget
+//   Panel1->setCaption(QStringLiteral("O carregamento pode demorar ..."));
+//   Panel1->setFrameHandler([this] { MakeCurrent(); RenderFrame(*this, Model.get()); });
+//   Panel1->setResizeHandler([this](int w, int h) { /* FormResize work: MakeCurrent(); SetViewport(w, h); */ });
+//   FormShow: CreateRenderContext(*Panel1, messages);  // creates the widget's context if Qt has not yet
+//   idle:     Panel1->update();
+//   close:    destroy the model (textures), then ReleaseRenderContext().
+//   picture:  QImage image = Panel1->grabPicture();     // what the last frame shows, opaque RGB32
+// Draw frames only through the frame handler (paintGL). GL calls outside it (loading, menu
+// switches) are fine after MakeCurrent(). Keep the panel in the same top-level window for its whole
+// life: moving a QOpenGLWidget to another top-level window makes Qt recreate its context, and the
+// textures would be lost.
+#pragma once
+
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QString>
+#include <functional>
+
+#include "GlSurface.h"
+
+class QLabel;
+
+class TRenderPanel : public QOpenGLWidget, public IGlSurface {
+    Q_OBJECT
+
+public:
+    explicit TRenderPanel(QWidget* parent = nullptr);
+    ~TRenderPanel() override;
+
+    // The format every context of the program asks for: double buffer, RGB 8 bits, depth 24, no
+    // alpha, no stencil, compatibility profile.
+    static QSurfaceFormat requestedFormat();
+
+    // Called from paintGL with the context current; the window draws its frame here.
+    void setFrameHandler(std::function<void()> handler);
+    // Called from resizeGL with the new size in device-independent pixels (the panel's width and
+    // height), context current.
+    void setResizeHandler(std::function<void(int, int)> handler);
+    // Yellow text centred on the panel until the first frame covers it.
+    void setCaption(const QString& text);
+    QString caption() const;
+    // True once a frame has been swapped (presented) on this panel.
+    bool hasShownFrame() const { return frameShown_; }
+
+    // Renders the view once more and returns it as an opaque QImage::Format_RGB32 image of the
+    // panel's size in device pixels. Null image when there is no context.
+    QImage grabPicture();
+
+    // IGlSurface
+    bool CreateContext() override;
+    bool HasContext() const override;
+    void MakeCurrent() override;
+    void SwapBuffers() override;
+    void ReleaseContext() override;
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void resizeGL(int w, int h) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::function<void()> frameHandler_;
+    std::function<void(int, int)> resizeHandler_;
+    QLabel* captionLabel_ = nullptr;
+    bool inPaint_ = false;
+    bool frameShown_ = false;
+    bool released_ = false;
+};
