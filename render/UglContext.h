@@ -15,3 +15,5 @@ void SetViewport(std::int32_t width, std::int32_t height);
 void SwapRenderBuffers();
 void ReleaseRenderContext();
 void InitRenderState();
+// True between a successful CreateRenderContext and ReleaseRenderContext.
+bool HasRenderContext();

@@ -1,0 +1,65 @@
+#include "Frame.h"
+
+#include "GlHeaders.h"
+#include "T3DModel.h"
+#include "UglContext.h"
+
+namespace {
+
+constexpr GLfloat kAmbient[4] = {0.6f, 0.6f, 0.6f, 1.0f};
+constexpr GLfloat kLightDiffuse[4] = {0.8f, 0.8f, 0.8f, 1.0f};
+constexpr GLfloat kLightSpecular[4] = {0.2f, 0.2f, 0.2f, 1.0f};
+constexpr GLfloat kMaterialSpecular[4] = {0.3f, 0.3f, 0.3f, 1.0f};
+
+struct LightSetting {
+    GLenum light;
+    GLfloat position[4];
+    bool on;
+};
+
+constexpr LightSetting kLights[4] = {
+    {GL_LIGHT0, {-800, -800, 400, 1}, false},
+    {GL_LIGHT1, {800, -800, 400, 1}, false},
+    {GL_LIGHT2, {800, 800, 400, 1}, true},
+    {GL_LIGHT3, {-800, 800, 400, 1}, true},
+};
+
+} // namespace
+
+void RenderFrame(const TViewCamera& camera, const T3DModel* model) {
+    if (!HasRenderContext()) return;
+    ClearRenderBuffers();
+    ResetModelView();
+    gluLookAt(camera.EyeX, camera.EyeY, camera.EyeZ, static_cast<double>(camera.EyeX) - camera.TargetDiffX,
+              static_cast<double>(camera.EyeY) - camera.TargetDiffY,
+              static_cast<double>(camera.EyeZ) - camera.TargetDiffZ, 0.0, 1.0, 0.0);
+    glRotatef(camera.Pitch, 1.0f, 0.0f, 0.0f);
+    glRotatef(-camera.Yaw, 0.0f, 1.0f, 0.0f);
+    if (model != nullptr) model->Draw();
+    SwapRenderBuffers();
+}
+
+void InitSceneState(std::int32_t viewportWidth, std::int32_t viewportHeight) {
+    if (!HasRenderContext()) return;
+    glEnable(GL_LIGHTING);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbient);
+    // The positions go through the model-view matrix of the last frame: the lights stay where
+    // they are relative to the eye from now on.
+    for (const LightSetting& setting : kLights) {
+        glLightfv(setting.light, GL_AMBIENT, kAmbient);
+        glLightfv(setting.light, GL_DIFFUSE, kLightDiffuse);
+        glLightfv(setting.light, GL_SPECULAR, kLightSpecular);
+        glLightfv(setting.light, GL_POSITION, setting.position);
+        if (setting.on)
+            glEnable(setting.light);
+        else
+            glDisable(setting.light);
+    }
+    glMaterialfv(GL_FRONT, GL_SPECULAR, kMaterialSpecular);
+    glMateriali(GL_FRONT, GL_SHININESS, 20);
+    SetViewport(viewportWidth, viewportHeight);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+}

@@ -1,0 +1,71 @@
+// Windows bitmap reader: BITMAPFILEHEADER (14 bytes, not used), BITMAPINFOHEADER (40 bytes), then
+// as many palette bytes as the "colours used" field says, then the pixel data. The file header's
+// data offset is not consulted. Rows are stored bottom-up and padded to 4 bytes, which is also the
+// layout the GL upload expects, so rows keep their padding and only the pixels are swapped.
+#include <cstring>
+
+#include "ByteReader.h"
+#include "MapDecode.h"
+
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kInfoHeaderSize = 40;
+
+TMapDecodeResult refuse(std::string text) {
+    TMapDecodeResult result;
+    result.Text = std::move(text);
+    result.Caption = MapMessages::kBmpCaption;
+    return result;
+}
+
+} // namespace
+
+TMapDecodeResult DecodeBitmapMap(std::span<const std::uint8_t> file, const std::string& path) {
+    const std::string unsupported =
+        "Couldn't load " + MapMessages::quoted(path) + ". Only 24 bit uncompressed bitmaps supported.";
+    ByteReader reader(file);
+    if (!reader.skip(kFileHeaderSize)) return refuse("Error reading bitmap header");
+    std::span<const std::uint8_t> info;
+    if (!reader.take(kInfoHeaderSize, info)) return refuse("Error reading bitmap header");
+
+    const std::int32_t width = static_cast<std::int32_t>(ReadLe32(info, 4));
+    const std::int32_t height = static_cast<std::int32_t>(ReadLe32(info, 8));
+    const std::uint16_t bitsPerPixel = ReadLe16(info, 14);
+    const std::uint32_t compression = ReadLe32(info, 16);
+    const std::uint32_t dataSizeField = ReadLe32(info, 20);
+    const std::uint32_t coloursUsed = ReadLe32(info, 32);
+
+    // Top-down (negative height), paletted, 16/32-bit and compressed bitmaps are not read.
+    if (bitsPerPixel != 24 || compression != 0 || width <= 0 || height <= 0 || width > 0xFFFF ||
+        height > 0xFFFF)
+        return refuse(unsupported);
+
+    // The palette is counted in bytes, not entries; it is skipped.
+    if (!reader.skip(coloursUsed)) return refuse("Error reading palette");
+
+    const std::uint64_t rowStride = (static_cast<std::uint64_t>(width) * 3 + 3) & ~std::uint64_t{3};
+    const std::uint64_t imageBytes = rowStride * static_cast<std::uint64_t>(height);
+    if (imageBytes > kMaxMapBytes)
+        return refuse("Couldn't load " + MapMessages::quoted(path) + ". Image too large.");
+    if (reader.remaining() < imageBytes || reader.remaining() < dataSizeField)
+        return refuse("Error reading bitmap data");
+    std::span<const std::uint8_t> data;
+    reader.take(static_cast<std::size_t>(imageBytes), data);
+
+    TMapDecodeResult result;
+    result.Ok = true;
+    TDecodedMap& map = result.Map;
+    map.Width = static_cast<std::uint16_t>(width);
+    map.Height = static_cast<std::uint16_t>(height);
+    map.Channels = 3;
+    map.RowStride = static_cast<std::size_t>(rowStride);
+    map.Pixels.assign(data.begin(), data.end());
+    for (std::int32_t row = 0; row < height; ++row) {
+        std::uint8_t* pixel = map.Pixels.data() + static_cast<std::size_t>(row) * map.RowStride;
+        for (std::int32_t x = 0; x < width; ++x, pixel += 3) std::swap(pixel[0], pixel[2]);
+        // Padding bytes go to GL as zeros whatever the file held there.
+        std::memset(pixel, 0, map.RowStride - static_cast<std::size_t>(width) * 3);
+    }
+    return result;
+}

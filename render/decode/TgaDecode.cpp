@@ -1,0 +1,112 @@
+// Truevision TGA reader: 18-byte header, pixel data right after it (the identification field,
+// colour-map specification, origin and descriptor byte are not consulted), rows in file order.
+// Types 2 (raw true-colour) and 10 (run-length true-colour), 24 or 32 bits per pixel. File rows
+// are not padded; the output rows are, to 4 bytes.
+#include <algorithm>
+#include <cstring>
+
+#include "ByteReader.h"
+#include "MapDecode.h"
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 18;
+
+TMapDecodeResult refuse(std::string text) {
+    TMapDecodeResult result;
+    result.Text = std::move(text);
+    result.Caption = MapMessages::kTgaErrorCaption;
+    return result;
+}
+
+// Writes pixels in file order into padded rows, swapping blue and red.
+class PixelWriter {
+public:
+    PixelWriter(TDecodedMap& map) : map_(map), total_(std::size_t{map.Width} * map.Height) {}
+
+    bool full() const { return written_ == total_; }
+
+    void put(const std::uint8_t* source) {
+        const std::size_t row = written_ / map_.Width;
+        const std::size_t x = written_ % map_.Width;
+        std::uint8_t* target = map_.Pixels.data() + row * map_.RowStride + x * map_.Channels;
+        target[0] = source[2];
+        target[1] = source[1];
+        target[2] = source[0];
+        if (map_.Channels == 4) target[3] = source[3];
+        ++written_;
+    }
+
+private:
+    TDecodedMap& map_;
+    std::size_t total_;
+    std::size_t written_ = 0;
+};
+
+} // namespace
+
+TMapDecodeResult DecodeTargaMap(std::span<const std::uint8_t> file, const std::string& path) {
+    const std::string name = MapMessages::quoted(path);
+    const std::string cannotRead = "Couldn't read file " + name + ".";
+    ByteReader reader(file);
+    std::span<const std::uint8_t> header;
+    if (!reader.take(kHeaderSize, header)) return refuse(cannotRead);
+
+    const std::uint8_t colourMapType = header[1];
+    const std::uint8_t imageType = header[2];
+    const std::uint16_t width = ReadLe16(header, 12);
+    const std::uint16_t height = ReadLe16(header, 14);
+    const std::uint8_t bitsPerPixel = header[16];
+
+    if (imageType != 2 && imageType != 10)
+        return refuse("Couldn't load " + name + ". Only 24 and 32bit TGA supported.");
+    if (colourMapType != 0) return refuse("Couldn't load " + name + ". Colormapped TGA files not supported.");
+    // Depths other than 24 and 32 (also the odd ones above 24) have no defined pixel layout here.
+    if (bitsPerPixel != 24 && bitsPerPixel != 32)
+        return refuse("Couldn't load " + name + ". Only 24 and 32 bit TGA files supported.");
+    if (width == 0 || height == 0) return refuse("Couldn't load " + name + ". The image has no pixels.");
+
+    const std::size_t n = bitsPerPixel / 8;
+    TMapDecodeResult result;
+    TDecodedMap& map = result.Map;
+    map.Width = width;
+    map.Height = height;
+    map.Channels = static_cast<int>(n);
+    map.RowStride = (std::size_t{width} * n + 3) & ~std::size_t{3};
+    const std::size_t pixelCount = std::size_t{width} * height;
+    // At most 65535 x 65535 x 4 bytes: fits size_t, but bounded like every map.
+    if (map.RowStride * height > kMaxMapBytes) return refuse("Couldn't load " + name + ". Image too large.");
+
+    if (imageType == 2) {
+        std::span<const std::uint8_t> data;
+        if (!reader.take(pixelCount * n, data)) return refuse(cannotRead);
+        map.Pixels.assign(map.RowStride * height, 0);
+        PixelWriter writer(map);
+        for (std::size_t i = 0; i < pixelCount; ++i) writer.put(data.data() + i * n);
+    } else {
+        // Packets: header h < 128 is a raw run of h + 1 pixels, otherwise one pixel repeated
+        // h - 127 times. A run that goes past the image is cut off at its end; packet data that
+        // ends before the image is full refuses the file.
+        std::span<const std::uint8_t> packets = reader.rest();
+        ByteReader packetReader(packets);
+        map.Pixels.assign(map.RowStride * height, 0);
+        PixelWriter writer(map);
+        while (!writer.full()) {
+            std::span<const std::uint8_t> packetHeader;
+            if (!packetReader.take(1, packetHeader)) return refuse(cannotRead);
+            const std::uint8_t h = packetHeader[0];
+            std::span<const std::uint8_t> pixel;
+            if (h < 128) {
+                for (int i = 0; i <= h && !writer.full(); ++i) {
+                    if (!packetReader.take(n, pixel)) return refuse(cannotRead);
+                    writer.put(pixel.data());
+                }
+            } else {
+                if (!packetReader.take(n, pixel)) return refuse(cannotRead);
+                for (int i = 0; i < h - 127 && !writer.full(); ++i) writer.put(pixel.data());
+            }
+        }
+    }
+    result.Ok = true;
+    return result;
+}
