@@ -1,0 +1,21 @@
+// The load bench's working folder: a scene of the demo site's size written with the chunk
+// writer, its map files and a filled schedule, laid out as the viewer expects them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct LoadBenchSite {
+    std::string folder;       // the working folder; map paths are relative to it
+    std::string sceneFile;    // folder + "/0_ModMaps/DuZUVO.TGA"
+    std::string scheduleFile; // folder + "/0_Resources/KaldroVodaz.csv"
+    int objectCount = 0;
+    std::uint64_t sceneBytes = 0;
+};
+
+// The demo scene's size; the bench scene is padded to exactly this many bytes.
+inline constexpr std::uint64_t kDemoSceneBytes = 29727263;
+
+// Writes the site into folder (created if missing). Throws std::runtime_error on a write error.
+// The same folder contents on every run.
+LoadBenchSite writeLoadBenchSite(const std::string& folder);

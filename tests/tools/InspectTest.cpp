@@ -1,0 +1,267 @@
+// The inspector's output is what other 3DS readers are compared against, so its JSON must be
+// valid and keep its shape whatever bytes the scene holds.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "ChunkWriter.h"
+#include "MapFiles.h"
+#include "SceneReport.h"
+#include "T3DModel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct EscapeCase {
+    const char* input; // Windows-1252 bytes
+    const char* json;  // expected literal, UTF-8
+};
+
+class JsonStringTest : public testing::TestWithParam<EscapeCase> {};
+
+TEST_P(JsonStringTest, EscapesAndConvertsToUtf8) {
+    EXPECT_EQ(jsonString(GetParam().input), GetParam().json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonStringTest,
+    testing::Values(EscapeCase{"1RTerreno", "\"1RTerreno\""},
+                    EscapeCase{"1R\"Caf\xE9", "\"1R\\\"Caf\xC3\xA9\""},           // quote and é
+                    EscapeCase{"Vegeta\xE7\xE3o", "\"Vegeta\xC3\xA7\xC3\xA3o\""}, // ç ã
+                    EscapeCase{"a\\b", "\"a\\\\b\""},                         // map paths carry backslashes
+                    EscapeCase{"\x80 \x99", "\"\xE2\x82\xAC \xE2\x84\xA2\""}, // € ™: the 0x80-0x9F range
+                    EscapeCase{"t\tn\nr\r\x01\x1F", "\"t\\u0009n\\u000ar\\u000d\\u0001\\u001f\""},
+                    EscapeCase{"", "\"\""}));
+
+TEST(JsonNumberTest, NonFiniteValuesAreNull) {
+    EXPECT_EQ(jsonNumber(std::numeric_limits<float>::quiet_NaN()), "null");
+    EXPECT_EQ(jsonNumber(std::numeric_limits<float>::infinity()), "null");
+    EXPECT_EQ(jsonNumber(-std::numeric_limits<double>::infinity()), "null");
+}
+
+TEST(JsonNumberTest, FloatsReadBackToTheSameValue) {
+    const float values[] = {
+        0.1f, 1.0f / 255.0f, 128.0f - 50 * 1.28f, -3.4028235e38f, 1.17549435e-38f, 1e-45f, 6000.0f, -0.0f};
+    for (float v : values) {
+        const std::string text = jsonNumber(v);
+        EXPECT_EQ(std::strtof(text.c_str(), nullptr), v) << text;
+        EXPECT_EQ(text.find_first_not_of("0123456789.-+e"), std::string::npos) << text;
+    }
+    EXPECT_EQ(jsonNumber(42125.0), "42125");
+    EXPECT_EQ(jsonNumber(42125.75), "42125.75");
+}
+
+TEST(SceneJsonTest, HasTheModelsFieldsInOrder) {
+    T3DModel model(42125.0);
+    T3DObject* o = model.AddObject();
+    o->Name = "1R\"Caf\xE9";
+    o->VertexCount = 1;
+    o->FaceCount = 0;
+    o->TexCoordCount = 1;
+    o->BoundsMin = {1, 3, -2};
+    o->BoundsMax = {1, 3, -2};
+    o->Vertices = {{1, 3, -2}};
+    o->Normals = {{0, std::numeric_limits<float>::quiet_NaN(), 1}};
+    o->Material.Name = "M";
+    o->Material.TextureFile = "t.jpg";
+    o->Material.HasTexture = true;
+    o->Material.Diffuse.Color = {1, 0.5f, 0, 1};
+    o->Material.Shininess = 64;
+    o->ActualEnd = 42200.5;
+    o->Status = '0';
+    o->Volume = 2.5f;
+    LoadOutcome outcome{true, {{"Unsupported file version.", "Warning"}}, 3};
+
+    const std::string object =
+        "{\"Number\":1,\"Name\":\"1R\\\"Caf\xC3\xA9\",\"VertexCount\":1,\"FaceCount\":0,\"TexCoordCount\":1,"
+        "\"BoundsMin\":[1,3,-2],\"BoundsMax\":[1,3,-2],\"BoundsSize\":[0,0,0],"
+        "\"Material\":{\"Name\":\"M\",\"TextureFile\":\"t.jpg\",\"HasTexture\":true,\"Ambient\":[0,0,0,0],"
+        "\"Diffuse\":[1,0.5,0,1],\"Specular\":[0,0,0,0],\"Shininess\":64},"
+        "\"PlannedStart\":42125,\"PlannedEnd\":42125,\"ActualStart\":0,\"ActualEnd\":42200.5,"
+        "\"Status\":\"0\",\"Volume\":2.5,\"SecondQuantity\":0";
+    EXPECT_EQ(sceneJson(outcome, model, false),
+              "{\"loaded\":true,\"messages\":[[\"Unsupported file version.\",\"Warning\"]],\"gauge\":3,"
+              "\"objects\":[\n" +
+                  object + "}]}\n");
+    EXPECT_EQ(sceneJson(outcome, model, true),
+              "{\"loaded\":true,\"messages\":[[\"Unsupported file version.\",\"Warning\"]],\"gauge\":3,"
+              "\"objects\":[\n" +
+                  object + ",\"Normals\":[[0,null,1]]}]}\n");
+}
+
+TEST(SceneJsonTest, EmptyModel) {
+    T3DModel model(42125.0);
+    EXPECT_EQ(sceneJson(LoadOutcome{}, model, true),
+              "{\"loaded\":false,\"messages\":[],\"gauge\":0,\"objects\":[]}\n");
+}
+
+// Runs in a scratch working folder, as the map paths are relative to it.
+class InScratchFolder : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "divare-inspect-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+        fs::create_directories("0_ModMaps/sub");
+        for (const char* name : {"0_ModMaps/Terra.jpg", "0_ModMaps/rocha.bmp", "0_ModMaps/sub/Pedra.TGA",
+                                 "0_ModMaps/\xC3\x81gua.jpg"})
+            std::ofstream(name) << "x";
+        fs::create_directories("0_ModMaps/folder.jpg");
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+    fs::path folder_, previous_;
+};
+
+struct MapCase {
+    const char* scenePath;
+    const char* found; // empty: not found
+};
+
+class MapFilesTest : public InScratchFolder, public testing::WithParamInterface<MapCase> {};
+
+TEST_P(MapFilesTest, FindsTheFileLikeTheViewer) {
+    const auto found = findMapFile(GetParam().scenePath);
+    if (*GetParam().found) {
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(*found, GetParam().found);
+    } else {
+        EXPECT_FALSE(found.has_value()) << *found;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapFilesTest,
+    testing::Values(MapCase{"0_ModMaps\\Terra.jpg", "0_ModMaps/Terra.jpg"},
+                    MapCase{"0_ModMaps\\ROCHA.BMP", "0_ModMaps/rocha.bmp"},
+                    MapCase{"0_ModMaps\\sub\\pedra.tga", "0_ModMaps/sub/Pedra.TGA"},
+                    MapCase{"0_ModMaps\\\xC1gua.jpg", "0_ModMaps/\xC3\x81gua.jpg"}, // Windows-1252 Á
+                    MapCase{"0_ModMaps\\Terra.jpg.bak", ""},
+                    MapCase{"0_ModMaps\\folder.jpg", ""}, // a folder is no map
+                    MapCase{"0_ModMaps\\Terra", ""}, MapCase{"OutraPasta\\Terra.jpg", ""}));
+
+TEST_F(InScratchFolder, ServiceRecordsEveryRequestAndNumbersTheFoundOnes) {
+    MapFileService maps;
+    std::uint32_t id = 77;
+    EXPECT_TRUE(maps.LoadMap("0_ModMaps\\terra.JPG", id));
+    EXPECT_EQ(id, 1u);
+    EXPECT_FALSE(maps.LoadMap("0_ModMaps\\none.jpg", id));
+    EXPECT_EQ(id, 1u);
+    EXPECT_TRUE(maps.LoadMap("0_ModMaps\\rocha.bmp", id));
+    EXPECT_EQ(id, 2u);
+    ASSERT_EQ(maps.requests().size(), 3u);
+    EXPECT_EQ(maps.requests()[0].found, "0_ModMaps/Terra.jpg");
+    EXPECT_EQ(maps.requests()[1].path, "0_ModMaps\\none.jpg");
+    EXPECT_EQ(maps.requests()[1].found, "");
+}
+
+// The executable itself: exit status, and the JSON of a scene read by the real reader.
+struct RunResult {
+    int status = -1;
+    std::string out;
+};
+
+RunResult runInspect(const std::string& arguments) {
+    RunResult r;
+    const std::string command = std::string(DIVARE_INSPECT_PATH) + " " + arguments + " 2>/dev/null";
+    std::FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return r;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+        r.out.append(buffer, n);
+    const int status = ::pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class InspectRunTest : public InScratchFolder {
+  protected:
+    void writeScene() {
+        ChunkWriter w;
+        beginScene(w);
+        MaterialData m;
+        m.name = "Terra";
+        m.diffuse = {255, 0, 0};
+        m.shininessPercent = 50;
+        m.mapFile = "TERRA.JPG";
+        writeMaterial(w, m);
+        MeshData mesh;
+        mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        mesh.faces = {{0, 1, 2}};
+        mesh.texCoords = {{0, 0}, {1, 0}, {0, 1}};
+        mesh.materialName = "Terra";
+        writeMeshObject(w, "1R\"Caf\xE9", mesh);
+        w.end();
+        w.end();
+        std::ofstream("scene.3ds", std::ios::binary)
+            .write(reinterpret_cast<const char*>(w.bytes().data()), static_cast<std::streamsize>(w.size()));
+    }
+};
+
+TEST_F(InspectRunTest, PrintsTheLoadedSceneAsJson) {
+    writeScene();
+    const RunResult r = runInspect("scene.3ds schedule.csv --json --normals");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("{\"loaded\":true,\"messages\":[],\"gauge\":3,\"objects\":[\n", 0), 0u) << r.out;
+    EXPECT_NE(
+        r.out.find("{\"Number\":1,\"Name\":\"1R\\\"Caf\xC3\xA9\",\"VertexCount\":3,\"FaceCount\":1,"
+                   "\"TexCoordCount\":3,\"BoundsMin\":[0,0,-1],\"BoundsMax\":[1,0,0],\"BoundsSize\":[1,0,1],"
+                   "\"Material\":{\"Name\":\"Terra\",\"TextureFile\":\"TERRA.JPG\",\"HasTexture\":true,"
+                   "\"Ambient\":[0,0,0,1],\"Diffuse\":[1,0,0,1],\"Specular\":[0,0,0,1],\"Shininess\":64},"
+                   "\"PlannedStart\":42125,\"PlannedEnd\":42125,\"ActualStart\":0,\"ActualEnd\":0,"
+                   "\"Status\":\"A\",\"Volume\":0,\"SecondQuantity\":0,"
+                   "\"Normals\":[[0,1,0],[0,1,0],[0,1,0]]}]}\n"),
+        std::string::npos)
+        << r.out;
+    // As in the viewer, the missing schedule became a template.
+    std::ifstream schedule("schedule.csv", std::ios::binary);
+    const std::string line((std::istreambuf_iterator<char>(schedule)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(line, "1R\"Caf\xE9;01/05/2015;01/05/2015;01/05/2015;01/05/2015;0;0,00;0,00\r\n");
+}
+
+TEST_F(InspectRunTest, TextModeNamesEveryObject) {
+    writeScene();
+    const RunResult r = runInspect("scene.3ds schedule.csv");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("#1 \"1R\\\"Caf\xC3\xA9\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("planned   01/05/2015 to 01/05/2015"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("map       \"0_ModMaps\\\\TERRA.JPG\" found as 0_ModMaps/Terra.jpg"),
+              std::string::npos)
+        << r.out;
+}
+
+struct ExitCase {
+    const char* arguments;
+    int status;
+};
+
+class InspectExitTest : public InScratchFolder, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(InspectExitTest, ExitStatus) {
+    std::ofstream("notscene.3ds", std::ios::binary) << "\x3D\x3D\x06\x00\x00\x00"; // editor chunk, no main
+    EXPECT_EQ(runInspect(GetParam().arguments).status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InspectExitTest,
+                         testing::Values(ExitCase{"missing.3ds schedule.csv --json", 1},
+                                         ExitCase{"notscene.3ds schedule.csv", 1}, ExitCase{"", 2},
+                                         ExitCase{"only-one.3ds", 2}, ExitCase{"a b c", 2},
+                                         ExitCase{"a b --jsn", 2}));
+
+} // namespace

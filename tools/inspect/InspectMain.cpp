@@ -1,0 +1,77 @@
+// divare-inspect SCENE SCHEDULE [--json] [--normals]
+//
+// Loads a 3DS scene the way the viewer does (T3DModel::LoadFromFile, default date 01/05/2015,
+// schedule binding, normals) and prints what the model then holds, object by object in file
+// order. Texture maps are looked up relative to the working directory, as the viewer does, but
+// not decoded. As in the viewer, a missing SCHEDULE file is created and filled with one template
+// line per object.
+//
+// Exit status: 0 loaded, 1 not loaded (or the load was broken off by a schedule file error),
+// 2 usage error.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "MapFiles.h"
+#include "SceneReport.h"
+#include "T3DModel.h"
+
+namespace {
+
+// 01/05/2015, the viewer's reference date, as days since 30/12/1899.
+constexpr TDateTime kReferenceDate = 42125.0;
+
+int usage() {
+    std::fputs("usage: divare-inspect SCENE SCHEDULE [--json] [--normals]\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string scene, schedule;
+    bool json = false, normals = false;
+    int positional = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--json")
+            json = true;
+        else if (arg == "--normals")
+            normals = true;
+        else if (arg.size() > 1 && arg[0] == '-')
+            return usage();
+        else if (positional == 0)
+            scene = arg, ++positional;
+        else if (positional == 1)
+            schedule = arg, ++positional;
+        else
+            return usage();
+    }
+    if (positional != 2) return usage();
+
+    T3DModel model(kReferenceDate);
+    RecordingGauge gauge;
+    RecordingMessages messages;
+    MapFileService maps;
+    LoadOutcome outcome;
+    bool broken = false;
+    try {
+        outcome.loaded = model.LoadFromFile(scene, schedule, gauge, messages, maps);
+    } catch (const std::exception& e) {
+        // A schedule file error ends the load midway; the objects read so far are still shown.
+        std::fprintf(stderr, "divare-inspect: load broken off: %s\n", e.what());
+        broken = true;
+    }
+    outcome.messages = messages.messages();
+    outcome.gauge = gauge.value();
+
+    const std::string text = json ? sceneJson(outcome, model, normals)
+                                  : sceneText(scene, outcome, model, maps.requests(), normals);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        std::perror("divare-inspect: writing the output");
+        return 1;
+    }
+    return outcome.loaded && !broken ? 0 : 1;
+}

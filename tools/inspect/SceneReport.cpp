@@ -1,0 +1,251 @@
+#include "SceneReport.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "Cp1252.h"
+#include "MapFiles.h"
+#include "T3DModel.h"
+
+namespace {
+
+template <typename T> std::string shortest(T value) {
+    if (!std::isfinite(value)) return "null";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+void appendVector(std::string& out, const Vector3& v) {
+    out += '[';
+    out += jsonNumber(v.X);
+    out += ',';
+    out += jsonNumber(v.Y);
+    out += ',';
+    out += jsonNumber(v.Z);
+    out += ']';
+}
+
+void appendColor(std::string& out, const TMaterialProperties& p) {
+    out += '[';
+    for (std::size_t i = 0; i < p.Color.size(); ++i) {
+        if (i) out += ',';
+        out += jsonNumber(p.Color[i]);
+    }
+    out += ']';
+}
+
+void appendKey(std::string& out, const char* key) {
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
+void appendObjectJson(std::string& out, const T3DObject& o, bool withNormals) {
+    out += '{';
+    appendKey(out, "Number");
+    out += std::to_string(o.Number);
+    out += ',';
+    appendKey(out, "Name");
+    out += jsonString(o.Name);
+    out += ',';
+    appendKey(out, "VertexCount");
+    out += std::to_string(o.VertexCount);
+    out += ',';
+    appendKey(out, "FaceCount");
+    out += std::to_string(o.FaceCount);
+    out += ',';
+    appendKey(out, "TexCoordCount");
+    out += std::to_string(o.TexCoordCount);
+    out += ',';
+    appendKey(out, "BoundsMin");
+    appendVector(out, o.BoundsMin);
+    out += ',';
+    appendKey(out, "BoundsMax");
+    appendVector(out, o.BoundsMax);
+    out += ',';
+    appendKey(out, "BoundsSize");
+    appendVector(out, o.BoundsSize);
+    out += ',';
+
+    const TMaterial& m = o.Material;
+    appendKey(out, "Material");
+    out += '{';
+    appendKey(out, "Name");
+    out += jsonString(m.Name);
+    out += ',';
+    appendKey(out, "TextureFile");
+    out += jsonString(m.TextureFile);
+    out += ',';
+    appendKey(out, "HasTexture");
+    out += m.HasTexture ? "true" : "false";
+    out += ',';
+    appendKey(out, "Ambient");
+    appendColor(out, m.Ambient);
+    out += ',';
+    appendKey(out, "Diffuse");
+    appendColor(out, m.Diffuse);
+    out += ',';
+    appendKey(out, "Specular");
+    appendColor(out, m.Specular);
+    out += ',';
+    appendKey(out, "Shininess");
+    out += jsonNumber(m.Shininess);
+    out += "},";
+
+    appendKey(out, "PlannedStart");
+    out += jsonNumber(o.PlannedStart);
+    out += ',';
+    appendKey(out, "PlannedEnd");
+    out += jsonNumber(o.PlannedEnd);
+    out += ',';
+    appendKey(out, "ActualStart");
+    out += jsonNumber(o.ActualStart);
+    out += ',';
+    appendKey(out, "ActualEnd");
+    out += jsonNumber(o.ActualEnd);
+    out += ',';
+    appendKey(out, "Status");
+    out += jsonString(std::string_view(&o.Status, 1));
+    out += ',';
+    appendKey(out, "Volume");
+    out += jsonNumber(o.Volume);
+    out += ',';
+    appendKey(out, "SecondQuantity");
+    out += jsonNumber(o.SecondQuantity);
+    if (withNormals) {
+        out += ',';
+        appendKey(out, "Normals");
+        out += '[';
+        for (std::size_t i = 0; i < o.Normals.size(); ++i) {
+            if (i) out += ',';
+            appendVector(out, o.Normals[i]);
+        }
+        out += ']';
+    }
+    out += '}';
+}
+
+// dd/mm/yyyy of a date value (days since 30/12/1899), the time of day dropped.
+std::string dateText(double value) {
+    if (!std::isfinite(value) || value < -693593 || value > 2958466) return shortest(value);
+    // Days since 1970-01-01, then the proleptic Gregorian civil date.
+    long long z = static_cast<long long>(std::floor(value)) - 25569 + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    const long long day = doy - (153 * mp + 2) / 5 + 1;
+    const long long month = mp < 10 ? mp + 3 : mp - 9;
+    const long long year = yoe + era * 400 + (month <= 2);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02lld/%02lld/%04lld", day, month, year);
+    return buffer;
+}
+
+std::string vectorText(const Vector3& v) {
+    return "(" + shortest(v.X) + ", " + shortest(v.Y) + ", " + shortest(v.Z) + ")";
+}
+
+std::string colorText(const TMaterialProperties& p) {
+    return "(" + shortest(p.Color[0]) + ", " + shortest(p.Color[1]) + ", " + shortest(p.Color[2]) + ", " +
+           shortest(p.Color[3]) + ")";
+}
+
+} // namespace
+
+std::string jsonString(std::string_view cp1252) {
+    const std::string utf8 = Cp1252ToUtf8(std::string(cp1252));
+    std::string out;
+    out.reserve(utf8.size() + 2);
+    out += '"';
+    for (char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20 || c == 0x7F) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+            out += buffer;
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string jsonNumber(float value) {
+    return shortest(value);
+}
+std::string jsonNumber(double value) {
+    return shortest(value);
+}
+
+std::string sceneJson(const LoadOutcome& outcome, const T3DModel& model, bool withNormals) {
+    std::string out;
+    out += "{\"loaded\":";
+    out += outcome.loaded ? "true" : "false";
+    out += ",\"messages\":[";
+    for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
+        if (i) out += ',';
+        out += '[';
+        out += jsonString(outcome.messages[i].first);
+        out += ',';
+        out += jsonString(outcome.messages[i].second);
+        out += ']';
+    }
+    out += "],\"gauge\":";
+    out += std::to_string(outcome.gauge);
+    out += ",\"objects\":[";
+    for (std::size_t i = 0; i < model.Objects.size(); ++i) {
+        if (i)
+            out += ",\n";
+        else
+            out += '\n';
+        appendObjectJson(out, *model.Objects[i], withNormals);
+    }
+    out += "]}\n";
+    return out;
+}
+
+std::string sceneText(const std::string& sceneFile, const LoadOutcome& outcome, const T3DModel& model,
+                      const std::vector<MapRequest>& maps, bool withNormals) {
+    std::string out;
+    out += "scene     " + jsonString(sceneFile) + "\n";
+    out += "loaded    " + std::string(outcome.loaded ? "yes" : "no") + "\n";
+    out += "objects   " + std::to_string(model.ObjectCount()) + "\n";
+    out += "gauge     " + std::to_string(outcome.gauge) + "\n";
+    for (const auto& [text, caption] : outcome.messages)
+        out += "message   " + jsonString(text) + " caption " + jsonString(caption) + "\n";
+    for (const auto& m : maps)
+        out += "map       " + jsonString(m.path) + (m.found.empty() ? " not found" : " found as " + m.found) +
+               "\n";
+
+    for (const auto& object : model.Objects) {
+        const T3DObject& o = *object;
+        const TMaterial& m = o.Material;
+        out += "\n#" + std::to_string(o.Number) + " " + jsonString(o.Name) + "\n";
+        out += "  geometry  " + std::to_string(o.VertexCount) + " vertices, " + std::to_string(o.FaceCount) +
+               " faces, " + std::to_string(o.TexCoordCount) + " texture coordinates\n";
+        out += "  bounds    min " + vectorText(o.BoundsMin) + "  max " + vectorText(o.BoundsMax) + "  size " +
+               vectorText(o.BoundsSize) + "\n";
+        out += "  material  " + jsonString(m.Name) + "  shininess " + shortest(m.Shininess);
+        if (!m.TextureFile.empty())
+            out += "  map " + jsonString(m.TextureFile) + (m.HasTexture ? " (found)" : " (not found)");
+        out += "\n";
+        out += "            ambient " + colorText(m.Ambient) + "  diffuse " + colorText(m.Diffuse) +
+               "  specular " + colorText(m.Specular) + "\n";
+        out += "  planned   " + dateText(o.PlannedStart) + " to " + dateText(o.PlannedEnd) + "\n";
+        out += "  actual    " + dateText(o.ActualStart) + " to " + dateText(o.ActualEnd) + "\n";
+        out += "  status    " + jsonString(std::string_view(&o.Status, 1)) + "  volume " +
+               shortest(o.Volume) + "  second quantity " + shortest(o.SecondQuantity) + "\n";
+        if (withNormals)
+            for (std::size_t i = 0; i < o.Normals.size(); ++i)
+                out += "  normal " + std::to_string(i) + "  " + vectorText(o.Normals[i]) + "\n";
+    }
+    return out;
+}

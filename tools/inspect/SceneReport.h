@@ -1,0 +1,61 @@
+// What divare-inspect prints about a loaded model: one JSON object, or a table per object.
+//
+// JSON shape (kept stable: other readers' output is compared against it):
+//   {"loaded": bool, "messages": [[text, caption], ...], "gauge": last value, "objects": [...]}
+// Each object carries the model's own field names (Number, Name, VertexCount, FaceCount,
+// TexCoordCount, BoundsMin/Max/Size, Material {Name, TextureFile, HasTexture, Ambient, Diffuse,
+// Specular, Shininess}, PlannedStart, PlannedEnd, ActualStart, ActualEnd, Status, Volume,
+// SecondQuantity) and, when asked, Normals. Dates are days since 30/12/1899. Strings are the
+// file's bytes read as Windows-1252, written as UTF-8. Floats are written in the shortest form
+// that reads back to the same 32-bit value; NaN and infinities have no JSON form and are
+// written as null (a vertex no face uses can have a NaN normal).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "LoadServices.h"
+
+class T3DModel;
+struct MapRequest;
+
+class RecordingGauge : public IProgressGauge {
+  public:
+    void SetProgress(int value) override { value_ = value; }
+    void StepIt() override { ++value_; }
+    int value() const { return value_; }
+
+  private:
+    int value_ = 0;
+};
+
+using Message = std::pair<std::string, std::string>; // text, caption
+
+class RecordingMessages : public IMessageSink {
+  public:
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        messages_.emplace_back(text, caption);
+    }
+    const std::vector<Message>& messages() const { return messages_; }
+
+  private:
+    std::vector<Message> messages_;
+};
+
+struct LoadOutcome {
+    bool loaded = false;
+    std::vector<Message> messages;
+    int gauge = 0;
+};
+
+// A JSON string literal, quotes included, of Windows-1252 bytes.
+std::string jsonString(std::string_view cp1252);
+// Shortest round-trip form; null for NaN and infinities.
+std::string jsonNumber(float value);
+std::string jsonNumber(double value);
+
+std::string sceneJson(const LoadOutcome& outcome, const T3DModel& model, bool withNormals);
+std::string sceneText(const std::string& sceneFile, const LoadOutcome& outcome, const T3DModel& model,
+                      const std::vector<MapRequest>& maps, bool withNormals);
