@@ -32,8 +32,10 @@ public:
     T3DObject* AddObject();
     int MaterialCount() const { return static_cast<int>(Materials.size()); }
     int ObjectCount() const { return static_cast<int>(Objects.size()); }
-    // One gauge step, then the normals, per object.
+    // One gauge step, then MakeDrawable and the normals, per object.
     void PrepareObjects(IProgressGauge& gauge);
+    // Ends a load: destroys the material catalogue (deleting the textures no object took).
+    void EndLoad();
     // Clears Selected everywhere; 1..ObjectCount selects that object, 0 none.
     void SelectObject(int number);
 

@@ -10,6 +10,8 @@
 #include "TMaterial.h"
 #include "Values.h"
 
+class TChunk;
+
 class T3DObject {
 public:
     explicit T3DObject(TDateTime defaultDate);
@@ -43,7 +45,14 @@ public:
     // 0 triangles, 1 lines, 2 points; other values are stored and keep the primitive.
     void SetDrawMode(std::uint8_t mode);
     // One unit normal per vertex: the area-weighted sum of the normals of the faces using it.
+    // A vertex that no face uses gets (0, 0, 0).
     void PrepareNormals();
+    // The object walker over a named-object chunk whose name is already read (see TChunk.h).
+    void ReadMeshChunks(TChunk& chunk);
+    // Makes the mesh safe to draw: drops faces that name a vertex at or above the vertex count
+    // (FaceCount follows), and pads a textured object's TexCoords with (0, 0) up to the vertex
+    // count (TexCoordCount follows, so TexCoords always holds TexCoordCount entries).
+    void MakeDrawable();
 
     void Draw() const;       // drawing
     void DrawBounds() const; // drawing

@@ -1,0 +1,176 @@
+#include "ScheduleBinding.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "LoadServices.h"
+#include "T3DObject.h"
+#include "TextFormats.h"
+
+namespace {
+
+constexpr std::size_t kMaxRest = 255;
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string reasonText(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "permissão negada";
+    case EROFS:
+        return "a mídia é somente leitura";
+    case EISDIR:
+        return "existe uma pasta com esse nome";
+    case ENOENT:
+        return "a pasta não existe";
+    case ENOTDIR:
+        return "uma parte do caminho não é uma pasta";
+    case ENOSPC:
+        return "não há espaço no disco";
+    case EEXIST:
+        return "o arquivo já existe";
+    default:
+        return "erro " + std::to_string(error) + " (" + std::strerror(error) + ")";
+    }
+}
+
+// The rest after its first ';', or its own start when it has none; at most 255 characters.
+std::string_view nextRest(std::string_view rest) {
+    const auto semicolon = rest.find(';');
+    if (semicolon != std::string_view::npos) rest.remove_prefix(semicolon + 1);
+    return rest.substr(0, kMaxRest);
+}
+
+// The rest up to its first ';'; empty when it has none.
+std::string_view fieldOf(std::string_view rest) {
+    const auto semicolon = rest.find(';');
+    return semicolon == std::string_view::npos ? std::string_view() : rest.substr(0, semicolon);
+}
+
+} // namespace
+
+std::string NativePath(std::string_view path) {
+    std::string native(path);
+    const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+    for (char& c : native)
+        if (c == '\\') c = separator;
+    return native;
+}
+
+TScheduleBinding::TScheduleBinding(std::string scheduleFile, IMessageSink& messages, int currentYear)
+    : fileName_(std::move(scheduleFile)), nativePath_(NativePath(fileName_)), messages_(messages),
+      currentYear_(currentYear) {}
+
+void TScheduleBinding::fail(const char* action, const std::string& reason) {
+    mode_ = Mode::Failed;
+    messages_.ShowMessage(std::string("KALDRO INFORMA:\r\rNão foi possível ") + action +
+                              " o arquivo de cronograma \"" + fileName_ + "\": " + reason +
+                              ".\r\rO cenário é carregado sem os dados do cronograma.",
+                          kScheduleCaption);
+}
+
+void TScheduleBinding::CheckFile() {
+    if (mode_ != Mode::Unchecked) return; // decided once per load
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(nativePath_, error);
+    if (fs::is_directory(status)) {
+        fail("ler", reasonText(EISDIR));
+    } else if (fs::exists(status)) {
+        readIndex();
+    } else {
+        // "x": never opens a file that exists, so nothing can be truncated here.
+        errno = 0;
+        FilePtr file(std::fopen(nativePath_.c_str(), "wx"));
+        if (!file) {
+            fail("criar", reasonText(errno));
+            return;
+        }
+        if (std::fclose(file.release()) != 0) {
+            fail("criar", reasonText(errno));
+            return;
+        }
+        mode_ = Mode::Append;
+    }
+}
+
+void TScheduleBinding::readIndex() {
+    errno = 0;
+    FilePtr file(std::fopen(nativePath_.c_str(), "rb"));
+    if (!file) {
+        fail("ler", reasonText(errno));
+        return;
+    }
+    std::string text;
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+    if (std::ferror(file.get())) {
+        fail("ler", reasonText(errno));
+        return;
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        const bool lineFeed = end != std::string::npos;
+        if (!lineFeed) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        if (lineFeed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const auto semicolon = line.find(';');
+        const std::string_view key = semicolon == std::string_view::npos ? std::string_view() : line.substr(0, semicolon);
+        lines_.try_emplace(std::string(key), line); // the first line of a key wins
+        start = end + 1;
+    }
+    mode_ = Mode::Lookup;
+}
+
+void TScheduleBinding::Bind(T3DObject& object, TDateTime defaultDate) {
+    if (mode_ == Mode::Unchecked) CheckFile(); // an object outside any editor chunk
+    if (mode_ == Mode::Lookup) {
+        const auto found = lines_.find(object.Name);
+        if (found != lines_.end()) ParseLine(found->second, object, currentYear_);
+    } else if (mode_ == Mode::Append) {
+        object.PlannedStart = defaultDate;
+        object.PlannedEnd = defaultDate;
+        const std::string line = TemplateLine(object);
+        errno = 0;
+        FilePtr file(std::fopen(nativePath_.c_str(), "ab"));
+        if (!file) {
+            fail("gravar no", reasonText(errno));
+            return;
+        }
+        const bool written = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size();
+        const int writeError = errno;
+        const bool closed = std::fclose(file.release()) == 0;
+        if (!written || !closed) fail("gravar no", reasonText(written ? errno : writeError));
+    }
+}
+
+void TScheduleBinding::ParseLine(std::string_view line, T3DObject& object, int currentYear) {
+    std::string_view rest = line;
+    TDateTime* const dates[4] = {&object.PlannedStart, &object.PlannedEnd, &object.ActualStart, &object.ActualEnd};
+    for (TDateTime* date : dates) {
+        rest = nextRest(rest);
+        *date = ParseDate(fieldOf(rest), currentYear);
+    }
+    rest = nextRest(rest);
+    const std::string_view status = fieldOf(rest);
+    if (!status.empty()) object.Status = status.front();
+    rest = nextRest(rest);
+    object.Volume = ParseNumber(fieldOf(rest));
+    rest = nextRest(rest);
+    object.SecondQuantity = ParseNumber(rest);
+}
+
+std::string TScheduleBinding::TemplateLine(const T3DObject& object) {
+    const std::string start = FormatDate(object.PlannedStart);
+    const std::string end = FormatDate(object.PlannedEnd);
+    return object.Name + ";" + start + ";" + end + ";" + start + ";" + end + ";0;0,00;0,00\r\n";
+}

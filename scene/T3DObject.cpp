@@ -1,0 +1,169 @@
+#include "T3DObject.h"
+
+#include <algorithm>
+
+#include "T3DModel.h"
+#include "TChunk.h"
+
+namespace {
+constexpr std::uint16_t kTriMesh = 0x4100;
+constexpr std::uint16_t kVertices = 0x4110;
+constexpr std::uint16_t kFaces = 0x4120;
+constexpr std::uint16_t kFaceMaterial = 0x4130;
+constexpr std::uint16_t kTexCoords = 0x4140;
+constexpr std::int32_t kVertexSize = 12;
+constexpr std::int32_t kFaceSize = 8;
+constexpr std::int32_t kTexCoordSize = 8;
+
+// A 16-bit count, limited to the whole records the chunk still holds.
+std::int32_t readCount(TChunk& chunk, std::int32_t recordSize, bool& cut) {
+    std::uint16_t count = 0;
+    chunk.ReadU16(count);
+    const std::int32_t fit = chunk.Remaining() / recordSize;
+    cut = count > fit;
+    return std::min<std::int32_t>(count, fit);
+}
+} // namespace
+
+T3DObject::T3DObject(TDateTime defaultDate) : PlannedStart(defaultDate), PlannedEnd(defaultDate) { SetDrawMode(0); }
+
+void T3DObject::SetDrawMode(std::uint8_t mode) {
+    DrawMode = mode;
+    switch (mode) {
+    case 0:
+        Primitive = kGlTriangles;
+        break;
+    case 1:
+        Primitive = kGlLines;
+        break;
+    case 2:
+        Primitive = kGlPoints;
+        break;
+    default:
+        break;
+    }
+}
+
+void T3DObject::ReadMeshChunks(TChunk& chunk) {
+    while (chunk.HasMore()) {
+        TChunk child = chunk.Child();
+        child.ReadHeader();
+        if (!child.HeaderIsSound()) {
+            chunk.Skip();
+            break;
+        }
+        switch (child.ID) {
+        case kTriMesh:
+            ReadMeshChunks(child);
+            break;
+        case kVertices: {
+            bool cut = false;
+            VertexCount = readCount(child, kVertexSize, cut);
+            Vertices.assign(static_cast<std::size_t>(VertexCount), Vector3{});
+            for (Vector3& v : Vertices) {
+                float x = 0, y = 0, z = 0;
+                child.ReadF32(x);
+                child.ReadF32(y);
+                child.ReadF32(z);
+                v = {x, z, -y}; // the file's Z is up; ours is Y
+            }
+            if (!Vertices.empty()) {
+                BoundsMax = BoundsMin = Vertices.front();
+                for (const Vector3& v : Vertices) {
+                    BoundsMax = {std::max(BoundsMax.X, v.X), std::max(BoundsMax.Y, v.Y), std::max(BoundsMax.Z, v.Z)};
+                    BoundsMin = {std::min(BoundsMin.X, v.X), std::min(BoundsMin.Y, v.Y), std::min(BoundsMin.Z, v.Z)};
+                }
+            }
+            BoundsSize = BoundsMax - BoundsMin;
+            child.Skip();
+            break;
+        }
+        case kFaces: {
+            bool cut = false;
+            FaceCount = readCount(child, kFaceSize, cut);
+            Faces.assign(static_cast<std::size_t>(FaceCount), Face{});
+            for (Face& f : Faces) {
+                std::uint16_t a = 0, b = 0, c = 0, flags = 0;
+                child.ReadU16(a);
+                child.ReadU16(b);
+                child.ReadU16(c);
+                child.ReadU16(flags); // edge visibility, not used
+                f = {a, b, c};
+            }
+            // The face list's own sub-chunks (material groups, smoothing) are left for this
+            // walker to meet as its next chunks. A count that ran past the chunk left no room
+            // for them.
+            if (cut) child.Skip();
+            break;
+        }
+        case kFaceMaterial: {
+            Material.Name = child.ReadName();
+            for (const auto& candidate : chunk.Model->Materials) {
+                if (candidate->Name == Material.Name) {
+                    Material.CopyFrom(*candidate);
+                    break;
+                }
+            }
+            child.Skip(); // the group's face indices
+            break;
+        }
+        case kTexCoords: {
+            bool cut = false;
+            TexCoordCount = readCount(child, kTexCoordSize, cut);
+            TexCoords.assign(static_cast<std::size_t>(TexCoordCount), TexCoord{});
+            for (TexCoord& t : TexCoords) {
+                child.ReadF32(t.U);
+                child.ReadF32(t.V);
+            }
+            child.Skip();
+            break;
+        }
+        default:
+            child.Skip();
+            break;
+        }
+        chunk.AddBytesRead(child.BytesRead);
+    }
+}
+
+void T3DObject::MakeDrawable() {
+    // Drawing indexes Vertices, Normals and TexCoords by face corner without checks: a face
+    // naming a vertex that does not exist is dropped, and a textured object gets a (0, 0)
+    // coordinate for every vertex the file gave none.
+    const auto vertexCount = static_cast<std::uint32_t>(Vertices.size());
+    std::erase_if(Faces, [vertexCount](const Face& f) {
+        return f.A >= vertexCount || f.B >= vertexCount || f.C >= vertexCount;
+    });
+    FaceCount = static_cast<std::int32_t>(Faces.size());
+    if (Material.HasTexture && TexCoords.size() < Vertices.size()) {
+        TexCoords.resize(Vertices.size(), TexCoord{});
+        TexCoordCount = static_cast<std::int32_t>(TexCoords.size());
+    }
+}
+
+void T3DObject::PrepareNormals() {
+    // Face by face in face order, each face normal added once to each distinct vertex of the
+    // face: the same sums, in the same order of additions, as summing per vertex over all faces.
+    const std::size_t vertexCount = std::min(static_cast<std::size_t>(std::max(VertexCount, 0)), Vertices.size());
+    Normals.assign(vertexCount, Vector3{});
+    std::vector<std::int32_t> uses(vertexCount, 0);
+    for (const Face& f : Faces) {
+        if (f.A >= vertexCount || f.B >= vertexCount || f.C >= vertexCount) continue;
+        const Vector3 pa = Vertices[f.A], pb = Vertices[f.B], pc = Vertices[f.C];
+        const Vector3 normal = Cross(pa - pc, pc - pb);
+        Normals[f.A] = Normals[f.A] + normal;
+        ++uses[f.A];
+        if (f.B != f.A) {
+            Normals[f.B] = Normals[f.B] + normal;
+            ++uses[f.B];
+        }
+        if (f.C != f.A && f.C != f.B) {
+            Normals[f.C] = Normals[f.C] + normal;
+            ++uses[f.C];
+        }
+    }
+    for (std::size_t k = 0; k < vertexCount; ++k) {
+        // A vertex no face uses keeps (0, 0, 0); it is never drawn.
+        if (uses[k] > 0) Normals[k] = Normalize(Normals[k] / -static_cast<float>(uses[k]));
+    }
+}

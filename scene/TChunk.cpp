@@ -1,0 +1,151 @@
+#include "TChunk.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "LoadServices.h"
+#include "ScheduleBinding.h"
+#include "T3DModel.h"
+
+namespace {
+constexpr std::uint16_t kVersion = 0x0002;
+constexpr std::uint16_t kEditor = 0x3D3D;
+constexpr std::uint16_t kMeshVersion = 0x3D3E;
+constexpr std::uint16_t kObject = 0x4000;
+constexpr std::uint16_t kMaterial = 0xAFFF;
+constexpr std::uint32_t kHighestVersion = 3;
+
+// The first four payload bytes as a little-endian value (fewer bytes: the missing ones are 0);
+// the rest of the chunk is skipped.
+std::uint32_t readLeadingU32(TChunk& chunk) {
+    std::uint8_t bytes[4] = {0, 0, 0, 0};
+    const auto n = static_cast<std::size_t>(std::min<std::int32_t>(chunk.Remaining(), 4));
+    chunk.ReadBytes(bytes, n);
+    chunk.Skip();
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+} // namespace
+
+TChunk::TChunk(T3DModel* model, std::span<const std::uint8_t> file)
+    : Model(model), data_(file.data()),
+      size_(static_cast<std::int32_t>(std::min<std::size_t>(file.size(), INT32_MAX))) {}
+
+TChunk TChunk::Child() const { return TChunk(Model, data_ + BytesRead, Remaining()); }
+
+int TChunk::ReadHeader() {
+    BytesRead = 0;
+    ID = 0;
+    Length = 0;
+    headerComplete_ = size_ >= kChunkHeaderSize;
+    if (!headerComplete_) {
+        BytesRead = size_; // a cut header: nothing more to read here
+        return size_;
+    }
+    std::uint16_t id = 0;
+    std::uint32_t length = 0;
+    ReadU16(id);
+    ReadU32(length);
+    ID = id;
+    Length = static_cast<std::int32_t>(length);
+    // Clamp the view to the stored length; a length too small for its own header is unsound
+    // (see HeaderIsSound) and keeps the view at the header.
+    if (length < static_cast<std::uint32_t>(kChunkHeaderSize)) {
+        size_ = kChunkHeaderSize;
+    } else if (length < static_cast<std::uint32_t>(size_)) {
+        size_ = static_cast<std::int32_t>(length);
+    }
+    return kChunkHeaderSize;
+}
+
+bool TChunk::HeaderIsSound() const {
+    return headerComplete_ && static_cast<std::uint32_t>(Length) >= static_cast<std::uint32_t>(kChunkHeaderSize);
+}
+
+bool TChunk::ReadBytes(void* buffer, std::size_t n) {
+    if (static_cast<std::size_t>(Remaining()) < n) return false;
+    if (n > 0) std::memcpy(buffer, data_ + BytesRead, n);
+    BytesRead += static_cast<std::int32_t>(n);
+    return true;
+}
+
+bool TChunk::ReadU16(std::uint16_t& value) {
+    std::uint8_t b[2];
+    if (!ReadBytes(b, 2)) return false;
+    value = static_cast<std::uint16_t>(b[0] | b[1] << 8);
+    return true;
+}
+
+bool TChunk::ReadU32(std::uint32_t& value) {
+    std::uint8_t b[4];
+    if (!ReadBytes(b, 4)) return false;
+    value = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    return true;
+}
+
+bool TChunk::ReadF32(float& value) {
+    std::uint32_t bits = 0;
+    if (!ReadU32(bits)) return false;
+    std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+std::string TChunk::ReadName() {
+    std::string name;
+    while (HasMore()) {
+        const auto c = static_cast<char>(data_[BytesRead++]);
+        if (c == '\0') break;
+        if (name.size() < kMaxNameLength) name += c;
+    }
+    return name;
+}
+
+void TChunk::AddBytesRead(std::int32_t n) {
+    if (n > 0) BytesRead += std::min(n, Remaining());
+}
+
+void TChunk::ProcessChunks(TChunk& parent, TLoadContext& context) {
+    while (parent.HasMore()) {
+        TChunk child = parent.Child();
+        child.ReadHeader();
+        if (!child.HeaderIsSound()) {
+            parent.Skip(); // the next sibling's position is unknown
+            break;
+        }
+        switch (child.ID) {
+        case kVersion:
+            if (readLeadingU32(child) > kHighestVersion)
+                context.messages.ShowMessage("Unsupported file version.", "Warning");
+            break;
+        case kEditor: {
+            // The mesh version is the editor's first sub-chunk; its value is not used. Only a
+            // real 0x3D3E is taken as such: files without one start straight with materials.
+            TChunk version = child.Child();
+            version.ReadHeader();
+            if (version.HeaderIsSound() && version.ID == kMeshVersion) {
+                readLeadingU32(version);
+                child.AddBytesRead(version.BytesRead);
+            }
+            context.schedule.CheckFile();
+            ProcessChunks(child, context);
+            break;
+        }
+        case kObject: {
+            T3DObject* object = Model->AddObject();
+            object->Name = child.ReadName();
+            context.schedule.Bind(*object, Model->DefaultDate);
+            context.gauge.StepIt();
+            object->ReadMeshChunks(child);
+            break;
+        }
+        case kMaterial:
+            Model->AddMaterial()->ReadChunks(child, context.textures);
+            break;
+        default: // 0xB000 keyframer and everything else
+            child.Skip();
+            break;
+        }
+        parent.AddBytesRead(child.BytesRead);
+    }
+}

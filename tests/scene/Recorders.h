@@ -1,0 +1,96 @@
+// Recording stand-ins for the load's surroundings, and small helpers for fixture files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LoadServices.h"
+
+class RecordingGauge : public IProgressGauge {
+public:
+    void SetProgress(int value) override {
+        Position = value;
+        ++Sets;
+    }
+    void StepIt() override { ++Position; }
+    int Position = 0;
+    int Sets = 0;
+};
+
+class RecordingMessages : public IMessageSink {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        Shown.emplace_back(text, caption);
+    }
+    std::vector<std::pair<std::string, std::string>> Shown;
+};
+
+// Hands out texture names 1, 2, ... for every path it is told exists.
+class RecordingTextures : public ITextureService {
+public:
+    bool LoadMap(const std::string& path, std::uint32_t& textureId) override {
+        Loaded.push_back(path);
+        if (!Present.contains(path)) return false;
+        textureId = ++lastName_;
+        return true;
+    }
+    void DeleteTexture(std::uint32_t textureId) override { Deleted.push_back(textureId); }
+
+    std::map<std::string, bool> Present; // paths that load
+    std::vector<std::string> Loaded;     // every LoadMap call in order
+    std::vector<std::uint32_t> Deleted;
+
+private:
+    std::uint32_t lastName_ = 0;
+};
+
+// A fresh folder under the system temp folder, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("divare-scene-") + (info ? info->test_suite_name() : "x") + "-" +
+                           (info ? info->name() : "x");
+        for (char& c : name)
+            if (c == '/') c = '_';
+        path_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
