@@ -27,12 +27,12 @@
 #include "MapFiles.h"
 #include "SceneReport.h"
 #include "T3DModel.h"
+#include "TextFormats.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr TDateTime kReferenceDate = 42125.0; // 01/05/2015
 constexpr int kRepetitions = 9;
 
 std::unique_ptr<char[]> readWhole(const std::string& path, std::size_t& size) {

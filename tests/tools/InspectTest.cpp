@@ -216,17 +216,19 @@ class InspectRunTest : public InScratchFolder {
 
 TEST_F(InspectRunTest, PrintsTheLoadedSceneAsJson) {
     writeScene();
+    // The file's y = 0 becomes -0 after the axis change, and the normal's zero components are
+    // sums divided by a negative count: the JSON keeps the sign, as the model does.
     const RunResult r = runInspect("scene.3ds schedule.csv --json --normals");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("{\"loaded\":true,\"messages\":[],\"gauge\":3,\"objects\":[\n", 0), 0u) << r.out;
     EXPECT_NE(
         r.out.find("{\"Number\":1,\"Name\":\"1R\\\"Caf\xC3\xA9\",\"VertexCount\":3,\"FaceCount\":1,"
-                   "\"TexCoordCount\":3,\"BoundsMin\":[0,0,-1],\"BoundsMax\":[1,0,0],\"BoundsSize\":[1,0,1],"
+                   "\"TexCoordCount\":3,\"BoundsMin\":[0,0,-1],\"BoundsMax\":[1,0,-0],\"BoundsSize\":[1,0,1],"
                    "\"Material\":{\"Name\":\"Terra\",\"TextureFile\":\"TERRA.JPG\",\"HasTexture\":true,"
                    "\"Ambient\":[0,0,0,1],\"Diffuse\":[1,0,0,1],\"Specular\":[0,0,0,1],\"Shininess\":64},"
                    "\"PlannedStart\":42125,\"PlannedEnd\":42125,\"ActualStart\":0,\"ActualEnd\":0,"
                    "\"Status\":\"A\",\"Volume\":0,\"SecondQuantity\":0,"
-                   "\"Normals\":[[0,1,0],[0,1,0],[0,1,0]]}]}\n"),
+                   "\"Normals\":[[-0,1,-0],[-0,1,-0],[-0,1,-0]]}]}\n"),
         std::string::npos)
         << r.out;
     // As in the viewer, the missing schedule became a template.

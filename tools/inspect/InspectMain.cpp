@@ -16,11 +16,9 @@
 #include "MapFiles.h"
 #include "SceneReport.h"
 #include "T3DModel.h"
+#include "TextFormats.h"
 
 namespace {
-
-// 01/05/2015, the viewer's reference date, as days since 30/12/1899.
-constexpr TDateTime kReferenceDate = 42125.0;
 
 int usage() {
     std::fputs("usage: divare-inspect SCENE SCHEDULE [--json] [--normals]\n", stderr);

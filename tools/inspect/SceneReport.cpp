@@ -7,6 +7,7 @@
 #include "Cp1252.h"
 #include "MapFiles.h"
 #include "T3DModel.h"
+#include "TextFormats.h"
 
 namespace {
 
@@ -127,24 +128,6 @@ void appendObjectJson(std::string& out, const T3DObject& o, bool withNormals) {
     out += '}';
 }
 
-// dd/mm/yyyy of a date value (days since 30/12/1899), the time of day dropped.
-std::string dateText(double value) {
-    if (!std::isfinite(value) || value < -693593 || value > 2958466) return shortest(value);
-    // Days since 1970-01-01, then the proleptic Gregorian civil date.
-    long long z = static_cast<long long>(std::floor(value)) - 25569 + 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long long doe = z - era * 146097;
-    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long long mp = (5 * doy + 2) / 153;
-    const long long day = doy - (153 * mp + 2) / 5 + 1;
-    const long long month = mp < 10 ? mp + 3 : mp - 9;
-    const long long year = yoe + era * 400 + (month <= 2);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02lld/%02lld/%04lld", day, month, year);
-    return buffer;
-}
-
 std::string vectorText(const Vector3& v) {
     return "(" + shortest(v.X) + ", " + shortest(v.Y) + ", " + shortest(v.Z) + ")";
 }
@@ -157,7 +140,7 @@ std::string colorText(const TMaterialProperties& p) {
 } // namespace
 
 std::string jsonString(std::string_view cp1252) {
-    const std::string utf8 = Cp1252ToUtf8(std::string(cp1252));
+    const std::string utf8 = Cp1252ToUtf8(cp1252);
     std::string out;
     out.reserve(utf8.size() + 2);
     out += '"';
@@ -239,8 +222,8 @@ std::string sceneText(const std::string& sceneFile, const LoadOutcome& outcome, 
         out += "\n";
         out += "            ambient " + colorText(m.Ambient) + "  diffuse " + colorText(m.Diffuse) +
                "  specular " + colorText(m.Specular) + "\n";
-        out += "  planned   " + dateText(o.PlannedStart) + " to " + dateText(o.PlannedEnd) + "\n";
-        out += "  actual    " + dateText(o.ActualStart) + " to " + dateText(o.ActualEnd) + "\n";
+        out += "  planned   " + FormatDate(o.PlannedStart) + " to " + FormatDate(o.PlannedEnd) + "\n";
+        out += "  actual    " + FormatDate(o.ActualStart) + " to " + FormatDate(o.ActualEnd) + "\n";
         out += "  status    " + jsonString(std::string_view(&o.Status, 1)) + "  volume " +
                shortest(o.Volume) + "  second quantity " + shortest(o.SecondQuantity) + "\n";
         if (withNormals)
