@@ -52,7 +52,7 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
             chunk.Skip();
             break;
         }
-        switch (child.ID) {
+        switch (child.TooDeep() ? 0 : child.ID) {
         case kTriMesh:
             ReadMeshChunks(child);
             break;

@@ -31,7 +31,7 @@ TChunk::TChunk(T3DModel* model, std::span<const std::uint8_t> file)
     : Model(model), data_(file.data()),
       size_(static_cast<std::int32_t>(std::min<std::size_t>(file.size(), INT32_MAX))) {}
 
-TChunk TChunk::Child() const { return TChunk(Model, data_ + BytesRead, Remaining()); }
+TChunk TChunk::Child() const { return TChunk(Model, data_ + BytesRead, Remaining(), depth_ + 1); }
 
 int TChunk::ReadHeader() {
     BytesRead = 0;
@@ -113,7 +113,7 @@ void TChunk::ProcessChunks(TChunk& parent, TLoadContext& context) {
             parent.Skip(); // the next sibling's position is unknown
             break;
         }
-        switch (child.ID) {
+        switch (child.TooDeep() ? 0 : child.ID) {
         case kVersion:
             if (readLeadingU32(child) > kHighestVersion)
                 context.messages.ShowMessage("Unsupported file version.", "Warning");

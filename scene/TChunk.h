@@ -16,7 +16,8 @@
 //   becomes the number read (a face list cut this way has no room left for its sub-chunks);
 // - a name without its zero ends at the end of its chunk; names keep at most 255 bytes (the
 //   rest up to the zero is skipped), the same for object, material, group and map names;
-// - a version, mesh version or shininess payload longer than its form is read from its start.
+// - a version, mesh version or shininess payload longer than its form is read from its start;
+// - chunks nested deeper than kMaxChunkDepth are skipped whole (the walkers recurse).
 #pragma once
 
 #include <cstddef>
@@ -40,6 +41,7 @@ struct TLoadContext {
 
 inline constexpr std::size_t kMaxNameLength = 255;
 inline constexpr std::int32_t kChunkHeaderSize = 6;
+inline constexpr int kMaxChunkDepth = 64; // real files nest fewer than ten levels
 
 class TChunk {
 public:
@@ -61,6 +63,8 @@ public:
     int ReadHeader();
     // A complete header with a length of at least 6.
     bool HeaderIsSound() const;
+    // Nested too deep to be walked (the root is depth 0).
+    bool TooDeep() const { return depth_ > kMaxChunkDepth; }
     // Bytes of this chunk not yet consumed.
     std::int32_t Remaining() const { return size_ - BytesRead; }
     bool HasMore() const { return BytesRead < size_; }
@@ -79,9 +83,11 @@ public:
     void ProcessChunks(TChunk& parent, TLoadContext& context);
 
 private:
-    TChunk(T3DModel* model, const std::uint8_t* data, std::int32_t size) : Model(model), data_(data), size_(size) {}
+    TChunk(T3DModel* model, const std::uint8_t* data, std::int32_t size, int depth)
+        : Model(model), data_(data), size_(size), depth_(depth) {}
 
     const std::uint8_t* data_ = nullptr; // the chunk's first header byte
     std::int32_t size_ = 0;              // bytes this cursor may use, header included
+    int depth_ = 0;
     bool headerComplete_ = false;
 };

@@ -88,7 +88,7 @@ void TMaterial::ReadChunks(TChunk& chunk, ITextureService& textures) {
             chunk.Skip();
             break;
         }
-        switch (child.ID) {
+        switch (child.TooDeep() ? 0 : child.ID) {
         case kMatName:
             Name = child.ReadName();
             child.Skip();
