@@ -1,0 +1,57 @@
+// What the GL tests share: a QGuiApplication for the whole run, an offscreen context made by
+// CreateRenderContext, pixel read-back, a message recorder and small scene builders.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LoadServices.h"
+#include "SurfaceFormat.h"
+#include "T3DModel.h"
+#include "T3DObject.h"
+
+struct RecordedMessage {
+    std::string Text;
+    std::string Caption;
+};
+
+class MessageRecorder : public IMessageSink {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        Messages.push_back({text, caption});
+    }
+    std::vector<RecordedMessage> Messages;
+};
+
+using Rgba = std::array<int, 4>;
+
+class GlTest : public testing::Test {
+public:
+    static constexpr int kWidth = 200;
+    static constexpr int kHeight = 150;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The pixel at (x, y) counted from the bottom-left, as bytes 0..255.
+    Rgba pixel(int x, int y) const;
+
+    std::unique_ptr<TOffscreenGlSurface> surface_;
+    MessageRecorder messages_;
+};
+
+// Expects a pixel's red, green and blue within a tolerance of the software rasteriser.
+void ExpectColourNear(const Rgba& actual, int r, int g, int b, int tolerance = 3);
+
+// A closed box of 12 triangles from lo to hi, with outward normals per vertex (not shared).
+T3DObject* AddBox(T3DModel& model, const std::string& name, float lo[3], float hi[3]);
+T3DObject* AddBox(T3DModel& model, const std::string& name, float cx, float cy, float cz, float half);
+// Sets the object's diffuse (also ambient) colour.
+void SetDiffuse(T3DObject& object, float r, float g, float b, float a);
