@@ -1,0 +1,272 @@
+// One frame of a scene of the demo site's size at 800 x 450, beside a floor: the same triangles
+// drawn untextured in one call. Both end in glFinish, so the time is the GL work, not its queueing.
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/divare_frame_bench
+// Scene: the demo site's (env DIVARE_DEMO_SITE = its working folder), else one built here:
+// 150 terrain-like grid objects of 110 x 110 vertices (1.8 M vertices, 3.6 M triangles), a third
+// of them textured, two translucent ("Rio", "Veg").
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Frame.h"
+#include "GlTextureService.h"
+#include "SurfaceFormat.h"
+#include "T3DModel.h"
+#include "Textures.h"
+#include "UglContext.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 450;
+constexpr int kObjects = 150;
+constexpr int kGrid = 110;
+
+TViewCamera startCamera() {
+    TViewCamera camera;
+    camera.EyeX = 20;
+    camera.EyeY = 150;
+    camera.EyeZ = 770;
+    camera.TargetDiffY = 70;
+    camera.TargetDiffZ = 200;
+    camera.Pitch = 14;
+    camera.Yaw = -122;
+    return camera;
+}
+
+class QuietMessages : public IMessageSink {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        std::fprintf(stderr, "message: %s [%s]\n", text.c_str(), caption.c_str());
+    }
+};
+
+class NoGauge : public IProgressGauge {
+public:
+    void SetProgress(int) override {}
+    void StepIt() override {}
+};
+
+// A 256 x 256 checker texture, like a site's map.
+std::uint32_t makeTexture() {
+    std::vector<std::uint8_t> pixels(256 * 256 * 3);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            std::uint8_t* p = &pixels[static_cast<std::size_t>((y * 256 + x) * 3)];
+            const bool dark = ((x / 16) + (y / 16)) % 2 != 0;
+            p[0] = dark ? 90 : 170;
+            p[1] = dark ? 80 : 150;
+            p[2] = dark ? 60 : 110;
+        }
+    return MakeGLTexture(256, 256, GL_RGB, pixels.data());
+}
+
+void buildScene(T3DModel& model) {
+    const std::uint32_t texture = makeTexture();
+    for (int i = 0; i < kObjects; ++i) {
+        T3DObject* object = model.AddObject();
+        object->Name = i == 7 ? "gXRio" : i == 8 ? "gXVeg" : "1E" + std::to_string(i);
+        // Patches of 60 x 60 units on a 15 x 10 layout around the origin.
+        const float ox = static_cast<float>(i % 15) * 55.0f - 400.0f;
+        const float oz = static_cast<float>(i / 15) * 55.0f - 280.0f;
+        for (int r = 0; r < kGrid; ++r)
+            for (int c = 0; c < kGrid; ++c) {
+                const float x = ox + 60.0f * c / (kGrid - 1);
+                const float z = oz + 60.0f * r / (kGrid - 1);
+                const float y = 20.0f * std::sin(x * 0.02f) * std::cos(z * 0.03f) + static_cast<float>(i % 4);
+                object->Vertices.push_back({x, y, z});
+                object->TexCoords.push_back({static_cast<float>(c) / 8, static_cast<float>(r) / 8});
+            }
+        for (int r = 0; r + 1 < kGrid; ++r)
+            for (int c = 0; c + 1 < kGrid; ++c) {
+                const std::uint32_t a = static_cast<std::uint32_t>(r * kGrid + c);
+                object->Faces.push_back({a, a + kGrid, a + 1});
+                object->Faces.push_back({a + 1, a + kGrid, a + kGrid + 1});
+            }
+        object->VertexCount = static_cast<std::int32_t>(object->Vertices.size());
+        object->TexCoordCount = object->VertexCount;
+        object->FaceCount = static_cast<std::int32_t>(object->Faces.size());
+        object->Material.Diffuse.Color = {0.6f, 0.55f, 0.5f, 1.0f};
+        object->Material.Ambient.Color = {0.3f, 0.3f, 0.3f, 1.0f};
+        object->Material.Specular.Color = {0.1f, 0.1f, 0.1f, 1.0f};
+        object->Material.Shininess = 10;
+        if (i % 3 == 0) {
+            object->Material.HasTexture = true;
+            object->Material.TextureId = texture;
+        }
+        object->PrepareNormals();
+    }
+}
+
+bool loadDemoSite(T3DModel& model, const std::string& folder) {
+    const fs::path root = fs::absolute(folder);
+    const fs::path scratch = fs::temp_directory_path() / ("divare_frame_bench_" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    const fs::path schedule = scratch / "KaldroVodaz.csv"; // a copy: the site's own is never written
+    if (fs::exists(root / "0_Resources" / "KaldroVodaz.csv"))
+        fs::copy_file(root / "0_Resources" / "KaldroVodaz.csv", schedule, fs::copy_options::overwrite_existing);
+    fs::current_path(root); // map names resolve from the working folder
+    QuietMessages messages;
+    NoGauge gauge;
+    GlTextureService textures(messages);
+    const bool loaded = model.LoadFromFile((root / "0_ModMaps" / "DuZUVO.TGA").string(), schedule.string(), gauge,
+                                           messages, textures);
+    fs::remove_all(scratch);
+    return loaded;
+}
+
+// The floor: every triangle of the scene in one array and one call, untextured, constant colour.
+struct Floor {
+    std::vector<Vector3> vertices, normals;
+    std::vector<std::uint32_t> indices;
+
+    explicit Floor(const T3DModel& model) {
+        for (const auto& object : model.Objects) {
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            vertices.insert(vertices.end(), object->Vertices.begin(), object->Vertices.end());
+            normals.insert(normals.end(), object->Normals.begin(), object->Normals.end());
+            for (const Face& f : object->Faces) indices.insert(indices.end(), {base + f.A, base + f.B, base + f.C});
+        }
+    }
+
+    void draw(const TViewCamera& camera) const {
+        ClearRenderBuffers();
+        ResetModelView();
+        gluLookAt(camera.EyeX, camera.EyeY, camera.EyeZ, camera.EyeX - camera.TargetDiffX,
+                  camera.EyeY - camera.TargetDiffY, camera.EyeZ - camera.TargetDiffZ, 0, 1, 0);
+        glRotatef(camera.Pitch, 1, 0, 0);
+        glRotatef(-camera.Yaw, 0, 1, 0);
+        glDisable(GL_TEXTURE_2D);
+        glEnable(GL_COLOR_MATERIAL);
+        glColor4f(0.6f, 0.55f, 0.5f, 1.0f);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, vertices.data());
+        glNormalPointer(GL_FLOAT, 0, normals.data());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    }
+};
+
+// For comparison only: the same corner stream sent one call per normal, colour, coordinate and
+// vertex, between one begin and end per object.
+void drawImmediate(const T3DModel& model, const TViewCamera& camera) {
+    ClearRenderBuffers();
+    ResetModelView();
+    gluLookAt(camera.EyeX, camera.EyeY, camera.EyeZ, camera.EyeX - camera.TargetDiffX,
+              camera.EyeY - camera.TargetDiffY, camera.EyeZ - camera.TargetDiffZ, 0, 1, 0);
+    glRotatef(camera.Pitch, 1, 0, 0);
+    glRotatef(-camera.Yaw, 0, 1, 0);
+    for (const auto& object : model.Objects) {
+        if (!object->Visible) continue;
+        const bool textured = object->Material.HasTexture;
+        if (textured)
+            glDisable(GL_COLOR_MATERIAL);
+        else
+            glEnable(GL_COLOR_MATERIAL);
+        object->Material.Apply();
+        glBegin(object->Primitive);
+        for (const Face& f : object->Faces)
+            for (std::uint32_t k : {f.A, f.B, f.C}) {
+                glNormal3fv(&object->Normals[k].X);
+                if (textured)
+                    glTexCoord2f(object->TexCoords[k].U, object->TexCoords[k].V);
+                else
+                    glColor4fv(object->Material.Diffuse.Color.data());
+                glVertex3fv(&object->Vertices[k].X);
+            }
+        glEnd();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+
+    TOffscreenGlSurface surface(QSize(kWidth, kHeight));
+    QuietMessages messages;
+    if (!CreateRenderContext(surface, messages)) return 1;
+    SetViewport(kWidth, kHeight);
+    const TViewCamera camera = startCamera();
+    RenderFrame(camera, nullptr); // the idle frame before loading: the lights' transform
+
+    auto model = std::make_unique<T3DModel>(0.0);
+    const char* demo = std::getenv("DIVARE_DEMO_SITE");
+    if (demo != nullptr && *demo != '\0') {
+        if (!loadDemoSite(*model, demo)) {
+            std::fprintf(stderr, "divare_frame_bench: the demo site at %s did not load\n", demo);
+            return 1;
+        }
+    } else {
+        buildScene(*model);
+    }
+    InitSceneState(kWidth, kHeight);
+
+    std::size_t vertices = 0, triangles = 0, textured = 0;
+    for (const auto& object : model->Objects) {
+        vertices += object->Vertices.size();
+        triangles += object->Faces.size();
+        textured += object->Material.HasTexture ? 1 : 0;
+    }
+    const Floor floor(*model);
+    // DIVARE_FRAME_BENCH_PICTURE=file.png keeps a picture of the measured frame, to look at.
+    if (const char* picture = std::getenv("DIVARE_FRAME_BENCH_PICTURE"); picture != nullptr && *picture != '\0') {
+        RenderFrame(camera, model.get());
+        if (!surface.image().save(QString::fromLocal8Bit(picture)))
+            std::fprintf(stderr, "divare_frame_bench: cannot write %s\n", picture);
+    }
+
+    auto frame = [&](benchmark::State& state) {
+        for (auto _ : state) {
+            RenderFrame(camera, model.get());
+            glFinish();
+        }
+        state.counters["objects"] = static_cast<double>(model->ObjectCount());
+        state.counters["textured"] = static_cast<double>(textured);
+        state.counters["vertices"] = static_cast<double>(vertices);
+        state.counters["triangles"] = static_cast<double>(triangles);
+    };
+    auto floorFrame = [&](benchmark::State& state) {
+        for (auto _ : state) {
+            floor.draw(camera);
+            glFinish();
+        }
+    };
+    auto immediateFrame = [&](benchmark::State& state) {
+        for (auto _ : state) {
+            drawImmediate(*model, camera);
+            glFinish();
+        }
+    };
+    benchmark::RegisterBenchmark("RenderFrame", frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("FloorOneCallUntextured", floorFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("ImmediateModeReference", immediateFrame)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    model.reset();
+    ReleaseRenderContext();
+    return 0;
+}
