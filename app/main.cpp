@@ -1,0 +1,38 @@
+// The program Divare: one instance per user, one main window, the event loop.
+#include <QApplication>
+#include <QPointer>
+
+#include "Dialogs.h"
+#include "DisplayTexts.h"
+#include "SingleInstance.h"
+#include "UGrafico3DD.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+
+    // Only the process tests set this: dialogs become lines on standard output.
+    std::unique_ptr<Dialogs> printing;
+    if (qEnvironmentVariable("DIVARE_DIALOGS") == QStringLiteral("print")) {
+        printing = makePrintingDialogs();
+        installDialogs(printing.get());
+    }
+
+    SingleInstanceLock instance(DefaultLockDirectory(), kApplicationTitle);
+    if (instance.acquire() == TInstanceLock::HeldByAnother) {
+        dialogs().showInformation(
+            QStringLiteral("ALERTA DO SISTEMA\r\nO Divare Dinâmico já está aberto em outra janela..."),
+            QStringLiteral("Information"));
+        return 0;
+    }
+
+    QPointer<TFGrafico3DD> window = new TFGrafico3DD;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(
+        window, &TFGrafico3DD::quitRequested, &app, [](int code) { QCoreApplication::exit(code); },
+        Qt::QueuedConnection);
+    window->show();
+    const int code = QApplication::exec();
+    delete window.data(); // still there when the start failed
+    installDialogs(nullptr);
+    return code;
+}

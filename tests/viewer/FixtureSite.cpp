@@ -1,0 +1,51 @@
+#include "FixtureSite.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+#include "ChunkWriter.h"
+#include "SceneFileCheck.h"
+
+std::vector<std::uint8_t> FixtureScene(const std::vector<std::string>& names, std::size_t totalSize) {
+    ChunkWriter w;
+    beginScene(w);
+    writeMaterial(w, MaterialData{"Concreto", {90, 90, 90}, {180, 180, 170}, {40, 40, 40}, 20, {}});
+    float x = -200;
+    for (const std::string& name : names) {
+        MeshData quad;
+        quad.vertices = {{x, -40, 0}, {x + 30, -40, 0}, {x + 30, 40, 60}, {x, 40, 60}};
+        quad.faces = {{0, 1, 2}, {0, 2, 3}};
+        quad.materialName = "Concreto";
+        writeMeshObject(w, name, quad);
+        x += 40;
+    }
+    w.end(); // editor
+    // An id the reader does not know: skipped by its length.
+    constexpr std::size_t kHeader = 6;
+    if (w.size() + kHeader > totalSize) throw std::runtime_error("fixture scene larger than the accepted size");
+    w.begin(0x7F7F);
+    w.raw(std::vector<std::uint8_t>(totalSize - w.size() - kHeader, 0));
+    w.end();
+    w.end(); // main
+    return w.take();
+}
+
+void WriteFixtureSite(const QString& dir, const std::vector<std::string>& names, const std::string& schedule) {
+    QDir root(dir);
+    root.mkpath(QStringLiteral("0_ModMaps"));
+    root.mkpath(QStringLiteral("0_Resources"));
+    const std::vector<std::uint8_t> scene = FixtureScene(names, static_cast<std::size_t>(kSceneFileSize));
+    QFile sceneFile(root.filePath(QStringLiteral("0_ModMaps/DuZUVO.TGA")));
+    if (!sceneFile.open(QIODevice::WriteOnly) ||
+        sceneFile.write(reinterpret_cast<const char*>(scene.data()), static_cast<qint64>(scene.size())) !=
+            static_cast<qint64>(scene.size()))
+        throw std::runtime_error("cannot write the fixture scene");
+    if (!schedule.empty()) {
+        QFile scheduleFile(root.filePath(QStringLiteral("0_Resources/KaldroVodaz.csv")));
+        if (!scheduleFile.open(QIODevice::WriteOnly) ||
+            scheduleFile.write(schedule.data(), static_cast<qint64>(schedule.size())) !=
+                static_cast<qint64>(schedule.size()))
+            throw std::runtime_error("cannot write the fixture schedule");
+    }
+}

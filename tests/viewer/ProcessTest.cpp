@@ -1,0 +1,91 @@
+// The built program Divare run as processes: the single-instance rule and a refused scene. The
+// program's dialogs are printed (DIVARE_DIALOGS=print) so nothing waits for a click; the lock
+// lives in a private runtime folder so the tests never meet a planner's running viewer.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "FixtureSite.h"
+
+namespace {
+
+const QString kAlertLine = QStringLiteral(
+    "information\tInformation\tALERTA DO SISTEMA\\r\\nO Divare Dinâmico já está aberto em outra janela...");
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(site.isValid());
+        ASSERT_TRUE(runtime.isValid());
+    }
+    void TearDown() override {
+        for (QProcess* process : {&first, &second}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+    }
+    void start(QProcess& process) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DIVARE_DIALOGS"), QStringLiteral("print"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(site.path());
+        process.start(QStringLiteral(DIVARE_PROGRAM), {});
+        ASSERT_TRUE(process.waitForStarted(10000));
+    }
+    bool lockExists() const { return QFile::exists(QDir(runtime.path()).filePath("KALDRO__Divare_Din_mico.lock")); }
+    static QString output(QProcess& process) { return QString::fromUtf8(process.readAllStandardOutput()); }
+
+    QTemporaryDir site;
+    QTemporaryDir runtime;
+    QProcess first;
+    QProcess second;
+};
+
+TEST_F(ProgramTest, SecondStartShowsTheAlertAndTheFirstKeepsRunning) {
+    WriteFixtureSite(site.path(), {"1Cconcreto", "gRio"});
+    start(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lockExists(); }, 15000));
+
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(output(second).trimmed(), kAlertLine);
+
+    QTest::qWait(1500); // the first has loaded meanwhile (its beep is printed) and still runs
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(output(first).contains(QStringLiteral("beep")));
+}
+
+TEST_F(ProgramTest, LockOfACrashedInstanceDoesNotBlock) {
+    WriteFixtureSite(site.path(), {"1Cconcreto"});
+    start(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lockExists(); }, 15000));
+    first.kill(); // a crash: the lock file stays behind
+    ASSERT_TRUE(first.waitForFinished(5000));
+    ASSERT_TRUE(lockExists());
+
+    start(second);
+    EXPECT_FALSE(second.waitForFinished(3000)); // runs instead of alerting
+    EXPECT_FALSE(output(second).contains(QStringLiteral("ALERTA")));
+}
+
+TEST_F(ProgramTest, MissingSceneIsSaidAndTheProgramEnds) {
+    QDir(site.path()).mkpath(QStringLiteral("0_ModMaps"));
+    start(first);
+    ASSERT_TRUE(first.waitForFinished(15000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 1);
+    const QString printed = output(first);
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("message\tKALDRO: Divare Dinâmico\tKALDRO INFORMA:")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("DuZUVO.TGA")));
+}
+
+} // namespace

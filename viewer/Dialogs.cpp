@@ -1,0 +1,78 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+#include <cstdio>
+
+namespace {
+
+class QtDialogs : public Dialogs {
+public:
+    void showMessage(const QString& text, const QString& caption) override {
+        QMessageBox box(QMessageBox::NoIcon, caption, withUnixLineBreaks(text), QMessageBox::Ok);
+        box.exec();
+    }
+    void showInformation(const QString& text, const QString& caption) override {
+        QMessageBox box(QMessageBox::Information, caption, withUnixLineBreaks(text), QMessageBox::Ok);
+        box.exec();
+    }
+    void beep() override { QApplication::beep(); }
+    void openUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    QString askSaveFileName(const QString& title, const QString& defaultName, const QString& defaultSuffix,
+                            const QString& filter) override {
+        QFileDialog dialog(QApplication::activeWindow(), title, QString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultSuffix);
+        dialog.selectFile(defaultName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        return dialog.selectedFiles().first();
+    }
+};
+
+class PrintingDialogs : public Dialogs {
+public:
+    void showMessage(const QString& text, const QString& caption) override { print("message", caption, text); }
+    void showInformation(const QString& text, const QString& caption) override {
+        print("information", caption, text);
+    }
+    void beep() override { print("beep", {}, {}); }
+    void openUrl(const QString& url) override { print("open", {}, url); }
+    QString askSaveFileName(const QString& title, const QString&, const QString&, const QString&) override {
+        print("save", title, {});
+        return {};
+    }
+
+private:
+    // One line per dialog: kind, caption and text separated by tabs, CR and LF written as \r, \n.
+    static void print(const char* kind, const QString& caption, const QString& text) {
+        QString escaped = text;
+        escaped.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        std::printf("%s\t%s\t%s\n", kind, caption.toUtf8().constData(), escaped.toUtf8().constData());
+        std::fflush(stdout);
+    }
+};
+
+QtDialogs& qtDialogs() {
+    static QtDialogs instance;
+    return instance;
+}
+
+Dialogs* installed = nullptr;
+
+} // namespace
+
+Dialogs& dialogs() { return installed != nullptr ? *installed : qtDialogs(); }
+
+void installDialogs(Dialogs* d) { installed = d; }
+
+std::unique_ptr<Dialogs> makePrintingDialogs() { return std::make_unique<PrintingDialogs>(); }
+
+QString withUnixLineBreaks(const QString& text) {
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}

@@ -1,0 +1,53 @@
+#include "SceneFileCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString shownName(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+QString closingLine() { return QStringLiteral("\r\rO Divare Dinâmico será encerrado."); }
+
+} // namespace
+
+QString NativeRelativePath(const QString& windowsPath) {
+    QString path = windowsPath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+QString GroupThousands(std::int64_t value) {
+    const bool negative = value < 0;
+    QString digits = QString::number(negative ? -value : value);
+    for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char('.'));
+    return negative ? QLatin1Char('-') + digits : digits;
+}
+
+std::optional<QString> SceneFileProblem(const QString& path) {
+    const QString header = QStringLiteral("KALDRO INFORMA:\r\r");
+    QFileInfo info(path);
+    if (!info.exists()) {
+        return header + QStringLiteral("O arquivo da cena 3D não foi encontrado:\r") + shownName(path) +
+               QStringLiteral("\r\rInicie o Divare Dinâmico na pasta que contém as pastas 0_ModMaps e "
+                              "0_Resources.") +
+               closingLine();
+    }
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        const QString reason =
+            info.isDir() ? QStringLiteral("é uma pasta, não um arquivo") : file.errorString();
+        return header + QStringLiteral("Não foi possível abrir o arquivo da cena 3D:\r") + shownName(path) +
+               QStringLiteral("\r(") + reason + QStringLiteral(")") + closingLine();
+    }
+    const std::int64_t size = file.size();
+    file.close();
+    if (size != kSceneFileSize) {
+        return header + QStringLiteral("O arquivo da cena 3D não tem o tamanho esperado:\r") + shownName(path) +
+               QStringLiteral("\rTamanho encontrado: ") + GroupThousands(size) +
+               QStringLiteral(" bytes; tamanho esperado: ") + GroupThousands(kSceneFileSize) +
+               QStringLiteral(" bytes.") + closingLine();
+    }
+    return std::nullopt;
+}

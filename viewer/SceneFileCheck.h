@@ -1,0 +1,21 @@
+// The first-show check of the scene file. The scene is accepted only at its exact size; any
+// other outcome becomes a Portuguese message that names the file, so the program can say why it
+// stops instead of loading a file it does not know.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+inline constexpr std::int64_t kSceneFileSize = 29'727'263;
+
+// The relative path as the program keeps it ("0_ModMaps\DuZUVO.TGA") turned into a path for
+// this platform.
+QString NativeRelativePath(const QString& windowsPath);
+
+// Empty when the file at path opens for reading and has exactly kSceneFileSize bytes; otherwise
+// the message for the user.
+std::optional<QString> SceneFileProblem(const QString& path);
+
+// 29727263 -> "29.727.263".
+QString GroupThousands(std::int64_t value);

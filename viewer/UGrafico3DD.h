@@ -1,0 +1,146 @@
+// The main window TFGrafico3DD: its state, its life from creation to close, the loading sequence,
+// the filters with the object list and the texts around the view. The controls come from
+// resources/UGrafico3DD.ui under their component names; the handlers keep the system's names and
+// hand the rules to plain functions (ObjectFilters, DisplayTexts, WindowPlacement).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "Frame.h"
+#include "ObjectFilters.h"
+#include "Values.h"
+#include "navigation/NavigationState.h"
+#include "ui_UGrafico3DD.h"
+
+class QAction;
+class QListWidgetItem;
+class QMenu;
+class QTimer;
+class T3DModel;
+class T3DObject;
+class IMessageSink;
+class ITextureService;
+
+class TFGrafico3DD : public QWidget,
+                     public Ui::FGrafico3DD,
+                     public TViewCamera,
+                     public TNavigationState,
+                     public TBackgroundState {
+    Q_OBJECT
+
+public:
+    explicit TFGrafico3DD(QWidget* parent = nullptr);
+    ~TFGrafico3DD() override;
+
+    // Non-camera state.
+    bool Ready = false; // the loading sequence has finished; never false again
+    QString ProjectName;
+    QString SceneFileName;
+    TDateTime ReferenceDate = 0;
+    TDateTime ReportDate = 0;
+    std::unique_ptr<T3DModel> Model;
+    bool FullScreen = false;
+    std::int32_t NavDragX = 0;
+    std::int32_t NavDragY = 0;
+    T3DObject* LastToggledObject = nullptr; // whose box in the object list was toggled last
+
+    // Components that are not in the .ui.
+    QTimer* Timer5 = nullptr; // the one-shot loading timer
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* Visual1 = nullptr;
+    QAction* Pop1a = nullptr;
+    QAction* Pop1b = nullptr;
+    QAction* Pop1e = nullptr;
+    QMenu* Pop1d = nullptr;
+    QAction* Pop1d2 = nullptr;
+    QAction* Pop1d3 = nullptr;
+    QAction* Pop1d4 = nullptr;
+    QAction* Pop1m = nullptr;
+    QAction* ResumonaData1 = nullptr;
+    QMenu* Pop1g = nullptr;
+    QAction* Pop1g1 = nullptr;
+    QAction* Pop1g2 = nullptr;
+    QAction* Pop1g3 = nullptr;
+    QMenu* Pop1k = nullptr;
+    QAction* Pop1k1 = nullptr;
+    QAction* Pop1k2 = nullptr;
+    QAction* Pop1k3 = nullptr;
+    QAction* Pop1k4 = nullptr;
+    QAction* Pop1f = nullptr;
+    QMenu* Objetos1 = nullptr;
+    QAction* Pop1h = nullptr;
+    QAction* Pop1i = nullptr;
+    QAction* Pop1j = nullptr;
+    QAction* Pop1c = nullptr;
+    QAction* Ajuda1 = nullptr;
+
+    // Life.
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    void Timer5Timer();
+    void ApplicationEvents1Idle(); // one frame; runs from the panel's paint after a batch of events
+    void FormResize();
+
+    // Filters and the object list.
+    void ApplyFilters();
+    void BitBtn1Click();
+    void RadioButton4Click();
+    void MostraClick();
+    void SpeedButton11Click();
+    void CheckListBox1ClickCheck(QListWidgetItem* item);
+    void CheckListBox1Click(QListWidgetItem* item);
+    void Pop1hClick();
+    void Pop1iClick();
+    void Pop1jClick();
+    void Pop1cClick();
+    void PopupMenu1Popup();
+
+    // Texts and keys.
+    void LTituloClick();
+    void FormKeyPress(QChar key);
+
+    // The chosen category radio button, tested from "Esc. Solo" to "Concretos"; "Geral" otherwise.
+    TCategory ChosenCategory() const;
+    // Asks for one frame after the current batch of events.
+    void requestFrame();
+    // True when the first show refused the scene file or could not create the context or model;
+    // the window then asks the application to end (quitRequested).
+    bool startFailed() const { return startFailed_; }
+    bool renderContextCreated() const { return contextCreated_; }
+
+signals:
+    // The program should end with this exit code (the start failed); connected queued by main.
+    void quitRequested(int exitCode);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPopupMenu1();
+    void applyPictures();
+    void failStart(const QString& message, int exitCode);
+    void setListChecked(int row, bool checked);
+    T3DObject* objectAt(int row) const;
+    void teardown();
+
+    std::unique_ptr<IMessageSink> messageSink_;
+    std::unique_ptr<ITextureService> textures_;
+    bool shown_ = false;
+    bool startFailed_ = false;
+    bool contextCreated_ = false; // CreateRenderContext ran and succeeded
+    bool contextTried_ = false;
+    bool loading_ = false;
+    bool closePending_ = false;
+    bool tornDown_ = false;
+    bool settingChecks_ = false;        // check boxes changed by the program, not the user
+    bool checkToggledInPress_ = false;  // this mouse press toggled a check box, not an item click
+};

@@ -1,0 +1,24 @@
+// Where the main window and its band controls go: the centring on activation and the left
+// edges the resize rule gives. Integer arithmetic, division truncating toward zero.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+// The design client size; the window's border and caption bar are not counted.
+inline constexpr int kDesignWidth = 800;
+inline constexpr int kDesignHeight = 600;
+
+// Top-left corner of the window on a screen of the given size.
+QPoint CentredTopLeft(QSize screen);
+
+// Left edges of the controls that follow the window's outer width.
+struct TLayoutLefts {
+    int Image4;
+    int GroupBox5;
+    int Gauge1;
+    int Label3;
+    int SpeedButton14;
+    int LTitulo;
+};
+TLayoutLefts LayoutLefts(int outerWidth);
