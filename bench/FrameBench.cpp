@@ -16,10 +16,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "Frame.h"
@@ -51,14 +51,14 @@ TViewCamera startCamera() {
 }
 
 class QuietMessages : public IMessageSink {
-public:
+  public:
     void ShowMessage(const std::string& text, const std::string& caption) override {
         std::fprintf(stderr, "message: %s [%s]\n", text.c_str(), caption.c_str());
     }
 };
 
 class NoGauge : public IProgressGauge {
-public:
+  public:
     void SetProgress(int) override {}
     void StepIt() override {}
 };
@@ -120,13 +120,14 @@ bool loadDemoSite(T3DModel& model, const std::string& folder) {
     fs::create_directories(scratch);
     const fs::path schedule = scratch / "KaldroVodaz.csv"; // a copy: the site's own is never written
     if (fs::exists(root / "0_Resources" / "KaldroVodaz.csv"))
-        fs::copy_file(root / "0_Resources" / "KaldroVodaz.csv", schedule, fs::copy_options::overwrite_existing);
+        fs::copy_file(root / "0_Resources" / "KaldroVodaz.csv", schedule,
+                      fs::copy_options::overwrite_existing);
     fs::current_path(root); // map names resolve from the working folder
     QuietMessages messages;
     NoGauge gauge;
     GlTextureService textures(messages);
-    const bool loaded = model.LoadFromFile((root / "0_ModMaps" / "DuZUVO.TGA").string(), schedule.string(), gauge,
-                                           messages, textures);
+    const bool loaded = model.LoadFromFile((root / "0_ModMaps" / "DuZUVO.TGA").string(), schedule.string(),
+                                           gauge, messages, textures);
     fs::remove_all(scratch);
     return loaded;
 }
@@ -141,7 +142,8 @@ struct Floor {
             const auto base = static_cast<std::uint32_t>(vertices.size());
             vertices.insert(vertices.end(), object->Vertices.begin(), object->Vertices.end());
             normals.insert(normals.end(), object->Normals.begin(), object->Normals.end());
-            for (const Face& f : object->Faces) indices.insert(indices.end(), {base + f.A, base + f.B, base + f.C});
+            for (const Face& f : object->Faces)
+                indices.insert(indices.end(), {base + f.A, base + f.B, base + f.C});
         }
     }
 
@@ -230,7 +232,8 @@ int main(int argc, char** argv) {
     }
     const Floor floor(*model);
     // DIVARE_FRAME_BENCH_PICTURE=file.png keeps a picture of the measured frame, to look at.
-    if (const char* picture = std::getenv("DIVARE_FRAME_BENCH_PICTURE"); picture != nullptr && *picture != '\0') {
+    if (const char* picture = std::getenv("DIVARE_FRAME_BENCH_PICTURE");
+        picture != nullptr && *picture != '\0') {
         RenderFrame(camera, model.get());
         if (!surface.image().save(QString::fromLocal8Bit(picture)))
             std::fprintf(stderr, "divare_frame_bench: cannot write %s\n", picture);
@@ -259,7 +262,9 @@ int main(int argc, char** argv) {
         }
     };
     benchmark::RegisterBenchmark("RenderFrame", frame)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("FloorOneCallUntextured", floorFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("FloorOneCallUntextured", floorFrame)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("ImmediateModeReference", immediateFrame)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -3,7 +3,7 @@
 #pragma once
 
 class IGlSurface {
-public:
+  public:
     virtual ~IGlSurface() = default;
     // Creates the context with the requested format (double buffer, RGB 8 bits, depth, no alpha,
     // no stencil, compatibility profile). False when no such context can be had.

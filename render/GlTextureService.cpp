@@ -27,7 +27,8 @@ std::filesystem::path GlTextureService::ResolveMapFile(const std::string& path) 
     const std::string name = exact.filename().string();
     // Directory order is unspecified; the smallest matching name wins so the choice is stable.
     std::filesystem::path best;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         const std::string candidate = it->path().filename().string();
         if (sameIgnoringAsciiCase(candidate, name) && (best.empty() || candidate < best.filename().string()))
             best = it->path();

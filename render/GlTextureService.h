@@ -7,7 +7,7 @@
 #include "LoadServices.h"
 
 class GlTextureService : public ITextureService {
-public:
+  public:
     explicit GlTextureService(IMessageSink& messages) : messages_(messages) {}
 
     bool LoadMap(const std::string& path, std::uint32_t& textureId) override;
@@ -19,6 +19,6 @@ public:
     // the path unchanged (the reader then reports the missing file).
     static std::filesystem::path ResolveMapFile(const std::string& path);
 
-private:
+  private:
     IMessageSink& messages_;
 };

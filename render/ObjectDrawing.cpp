@@ -40,7 +40,9 @@ bool allIndicesBelow(const std::vector<Face>& faces, std::size_t limit) {
 
 } // namespace
 
-void TMaterialProperties::Apply() const { glMaterialfv(Face, Parameter, Color.data()); }
+void TMaterialProperties::Apply() const {
+    glMaterialfv(Face, Parameter, Color.data());
+}
 
 void TMaterial::Apply() const {
     Ambient.Apply();
@@ -64,10 +66,17 @@ void TTransformList::Apply() const {
     for (const TTransformItem& item : Items) {
         if (!item.Enabled) continue;
         switch (item.Kind) {
-        case TTransformItem::Rotate: glRotatef(item.Angle, item.X, item.Y, item.Z); break;
-        case TTransformItem::Translate: glTranslatef(item.X, item.Y, item.Z); break;
-        case TTransformItem::Scale: glScalef(item.X, item.Y, item.Z); break;
-        default: break;
+        case TTransformItem::Rotate:
+            glRotatef(item.Angle, item.X, item.Y, item.Z);
+            break;
+        case TTransformItem::Translate:
+            glTranslatef(item.X, item.Y, item.Z);
+            break;
+        case TTransformItem::Scale:
+            glScalef(item.X, item.Y, item.Z);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -85,9 +94,21 @@ void T3DObject::DrawBounds() const {
     glDisable(GL_LIGHTING);
     glColor3ub(0, 255, 0);
     const float strips[4][5][3] = {
-        {{M.X, M.Y, M.Z}, {M.X - S.X, M.Y, M.Z}, {M.X - S.X, M.Y, M.Z - S.Z}, {M.X, M.Y, M.Z - S.Z}, {M.X, M.Y, M.Z}},
-        {{M.X, M.Y, M.Z}, {M.X, M.Y - S.Y, M.Z}, {M.X, M.Y - S.Y, M.Z - S.Z}, {M.X, M.Y, M.Z - S.Z}, {M.X, M.Y, M.Z}},
-        {{M.X, mY, M.Z}, {M.X - S.X, mY, M.Z}, {M.X - S.X, mY, M.Z - S.Z}, {M.X, mY, M.Z - S.Z}, {M.X, mY, M.Z}},
+        {{M.X, M.Y, M.Z},
+         {M.X - S.X, M.Y, M.Z},
+         {M.X - S.X, M.Y, M.Z - S.Z},
+         {M.X, M.Y, M.Z - S.Z},
+         {M.X, M.Y, M.Z}},
+        {{M.X, M.Y, M.Z},
+         {M.X, M.Y - S.Y, M.Z},
+         {M.X, M.Y - S.Y, M.Z - S.Z},
+         {M.X, M.Y, M.Z - S.Z},
+         {M.X, M.Y, M.Z}},
+        {{M.X, mY, M.Z},
+         {M.X - S.X, mY, M.Z},
+         {M.X - S.X, mY, M.Z - S.Z},
+         {M.X, mY, M.Z - S.Z},
+         {M.X, mY, M.Z}},
         {{M.X - S.X, M.Y, M.Z},
          {M.X - S.X, M.Y - S.Y, M.Z},
          {M.X - S.X, M.Y - S.Y, M.Z - S.Z},
@@ -96,7 +117,8 @@ void T3DObject::DrawBounds() const {
     };
     for (const auto& strip : strips) {
         glBegin(GL_LINE_STRIP);
-        for (const auto& point : strip) glVertex3fv(point);
+        for (const auto& point : strip)
+            glVertex3fv(point);
         glEnd();
     }
     glEnable(GL_LIGHTING);

@@ -24,7 +24,9 @@ QSurfaceFormat RenderSurfaceFormat() {
 
 TOffscreenGlSurface::TOffscreenGlSurface(QSize size) : size_(size) {}
 
-TOffscreenGlSurface::~TOffscreenGlSurface() { ReleaseContext(); }
+TOffscreenGlSurface::~TOffscreenGlSurface() {
+    ReleaseContext();
+}
 
 bool TOffscreenGlSurface::CreateContext() {
     if (context_) return true;
@@ -49,7 +51,9 @@ bool TOffscreenGlSurface::CreateContext() {
     return true;
 }
 
-bool TOffscreenGlSurface::HasContext() const { return context_ != nullptr; }
+bool TOffscreenGlSurface::HasContext() const {
+    return context_ != nullptr;
+}
 
 void TOffscreenGlSurface::MakeCurrent() {
     if (!context_) return;

@@ -17,7 +17,7 @@ class QOpenGLFramebufferObject;
 QSurfaceFormat RenderSurfaceFormat();
 
 class TOffscreenGlSurface : public IGlSurface {
-public:
+  public:
     explicit TOffscreenGlSurface(QSize size);
     ~TOffscreenGlSurface() override;
 
@@ -32,7 +32,7 @@ public:
     // The framebuffer as an image, top row first.
     QImage image();
 
-private:
+  private:
     QSize size_;
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<QOpenGLContext> context_;

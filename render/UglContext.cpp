@@ -10,7 +10,9 @@ namespace {
 // every operation then does nothing, so no GL call ever runs without a context.
 IGlSurface* currentSurface = nullptr;
 
-bool live() { return currentSurface != nullptr && currentSurface->HasContext(); }
+bool live() {
+    return currentSurface != nullptr && currentSurface->HasContext();
+}
 
 } // namespace
 
@@ -26,7 +28,9 @@ bool CreateRenderContext(IGlSurface& surface, IMessageSink& messages) {
     return true;
 }
 
-bool HasRenderContext() { return live(); }
+bool HasRenderContext() {
+    return live();
+}
 
 void MakeCurrent() {
     if (live()) currentSurface->MakeCurrent();

@@ -31,9 +31,13 @@ TRenderPanel::TRenderPanel(QWidget* parent) : QOpenGLWidget(parent) {
 
 TRenderPanel::~TRenderPanel() = default;
 
-QSurfaceFormat TRenderPanel::requestedFormat() { return RenderSurfaceFormat(); }
+QSurfaceFormat TRenderPanel::requestedFormat() {
+    return RenderSurfaceFormat();
+}
 
-void TRenderPanel::setFrameHandler(std::function<void()> handler) { frameHandler_ = std::move(handler); }
+void TRenderPanel::setFrameHandler(std::function<void()> handler) {
+    frameHandler_ = std::move(handler);
+}
 
 void TRenderPanel::setResizeHandler(std::function<void(int, int)> handler) {
     resizeHandler_ = std::move(handler);
@@ -45,7 +49,9 @@ void TRenderPanel::setCaption(const QString& text) {
     captionLabel_->setVisible(!frameShown_ && !text.isEmpty());
 }
 
-QString TRenderPanel::caption() const { return captionLabel_->text(); }
+QString TRenderPanel::caption() const {
+    return captionLabel_->text();
+}
 
 bool TRenderPanel::CreateContext() {
     if (released_) return false;
@@ -62,7 +68,9 @@ bool TRenderPanel::CreateContext() {
     return isValid() && context() != nullptr;
 }
 
-bool TRenderPanel::HasContext() const { return !released_ && isValid(); }
+bool TRenderPanel::HasContext() const {
+    return !released_ && isValid();
+}
 
 void TRenderPanel::MakeCurrent() {
     if (HasContext()) makeCurrent();

@@ -12,8 +12,8 @@
 //   Panel1 = new TRenderPanel(this);                 // place it with setGeometry like any widget
 //   Panel1->setCaption(QStringLiteral("O carregamento pode demorar ..."));
 //   Panel1->setFrameHandler([this] { MakeCurrent(); RenderFrame(*this, Model.get()); });
-//   Panel1->setResizeHandler([this](int w, int h) { /* FormResize work: MakeCurrent(); SetViewport(w, h); */ });
-//   FormShow: CreateRenderContext(*Panel1, messages);  // creates the widget's context if Qt has not yet
+//   Panel1->setResizeHandler([this](int w, int h) { /* FormResize work: MakeCurrent(); SetViewport(w, h); */
+//   }); FormShow: CreateRenderContext(*Panel1, messages);  // creates the widget's context if Qt has not yet
 //   idle:     Panel1->update();
 //   close:    destroy the model (textures), then ReleaseRenderContext().
 //   picture:  QImage image = Panel1->grabPicture();     // what the last frame shows, opaque RGB32
@@ -35,7 +35,7 @@ class QLabel;
 class TRenderPanel : public QOpenGLWidget, public IGlSurface {
     Q_OBJECT
 
-public:
+  public:
     explicit TRenderPanel(QWidget* parent = nullptr);
     ~TRenderPanel() override;
 
@@ -65,13 +65,13 @@ public:
     void SwapBuffers() override;
     void ReleaseContext() override;
 
-protected:
+  protected:
     void initializeGL() override;
     void paintGL() override;
     void resizeGL(int w, int h) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     std::function<void()> frameHandler_;
     std::function<void(int, int)> resizeHandler_;
     QLabel* captionLabel_ = nullptr;

@@ -63,7 +63,8 @@ TMapDecodeResult DecodeBitmapMap(std::span<const std::uint8_t> file, const std::
     map.Pixels.assign(data.begin(), data.end());
     for (std::int32_t row = 0; row < height; ++row) {
         std::uint8_t* pixel = map.Pixels.data() + static_cast<std::size_t>(row) * map.RowStride;
-        for (std::int32_t x = 0; x < width; ++x, pixel += 3) std::swap(pixel[0], pixel[2]);
+        for (std::int32_t x = 0; x < width; ++x, pixel += 3)
+            std::swap(pixel[0], pixel[2]);
         // Padding bytes go to GL as zeros whatever the file held there.
         std::memset(pixel, 0, map.RowStride - static_cast<std::size_t>(width) * 3);
     }

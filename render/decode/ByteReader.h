@@ -6,7 +6,7 @@
 #include <span>
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t remaining() const { return bytes_.size() - pos_; }
@@ -26,7 +26,7 @@ public:
 
     std::span<const std::uint8_t> rest() const { return bytes_.subspan(pos_); }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
 };

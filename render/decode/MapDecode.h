@@ -22,7 +22,8 @@ struct TDecodedMap {
     std::vector<std::uint8_t> Pixels;
 
     const std::uint8_t* PixelAt(int x, int row) const {
-        return Pixels.data() + static_cast<std::size_t>(row) * RowStride + static_cast<std::size_t>(x) * Channels;
+        return Pixels.data() + static_cast<std::size_t>(row) * RowStride +
+               static_cast<std::size_t>(x) * Channels;
     }
 };
 

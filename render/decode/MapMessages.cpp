@@ -1,3 +1,5 @@
 #include "MapDecode.h"
 
-std::string MapMessages::quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string MapMessages::quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}

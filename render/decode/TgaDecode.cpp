@@ -21,7 +21,7 @@ TMapDecodeResult refuse(std::string text) {
 
 // Writes pixels in file order into padded rows, swapping blue and red.
 class PixelWriter {
-public:
+  public:
     PixelWriter(TDecodedMap& map) : map_(map), total_(std::size_t{map.Width} * map.Height) {}
 
     bool full() const { return written_ == total_; }
@@ -37,7 +37,7 @@ public:
         ++written_;
     }
 
-private:
+  private:
     TDecodedMap& map_;
     std::size_t total_;
     std::size_t written_ = 0;
@@ -82,7 +82,8 @@ TMapDecodeResult DecodeTargaMap(std::span<const std::uint8_t> file, const std::s
         if (!reader.take(pixelCount * n, data)) return refuse(cannotRead);
         map.Pixels.assign(map.RowStride * height, 0);
         PixelWriter writer(map);
-        for (std::size_t i = 0; i < pixelCount; ++i) writer.put(data.data() + i * n);
+        for (std::size_t i = 0; i < pixelCount; ++i)
+            writer.put(data.data() + i * n);
     } else {
         // Packets: header h < 128 is a raw run of h + 1 pixels, otherwise one pixel repeated
         // h - 127 times. A run that goes past the image is cut off at its end; packet data that
@@ -103,7 +104,8 @@ TMapDecodeResult DecodeTargaMap(std::span<const std::uint8_t> file, const std::s
                 }
             } else {
                 if (!packetReader.take(n, pixel)) return refuse(cannotRead);
-                for (int i = 0; i < h - 127 && !writer.full(); ++i) writer.put(pixel.data());
+                for (int i = 0; i < h - 127 && !writer.full(); ++i)
+                    writer.put(pixel.data());
             }
         }
     }

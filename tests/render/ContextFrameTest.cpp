@@ -63,7 +63,7 @@ TEST_F(ContextTest, CreationSetsTheInitialStateAndClearsBlack) {
 }
 
 class FailingSurface : public IGlSurface {
-public:
+  public:
     bool CreateContext() override {
         ++createCalls;
         return false;
@@ -150,12 +150,14 @@ TEST_P(SetViewportTest, SetsViewportProjectionAndLeavesIdentityModelView) {
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     EXPECT_EQ(mode, GL_MODELVIEW);
     const auto m = matrix(GL_MODELVIEW_MATRIX);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(m[i], (i % 5 == 0) ? 1.0f : 0.0f) << i;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(m[i], (i % 5 == 0) ? 1.0f : 0.0f) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SetViewportTest,
                          testing::Values(ViewportCase{800, 450, 800.0f / 450.0f}, ViewportCase{800, 0, 1.0f},
-                                         ViewportCase{0, 450, 1.0f}, ViewportCase{200, 150, 200.0f / 150.0f}));
+                                         ViewportCase{0, 450, 1.0f},
+                                         ViewportCase{200, 150, 200.0f / 150.0f}));
 
 // Rotations of the frame, written out here to find where a scene point lands.
 struct Vec {
@@ -171,7 +173,9 @@ Vec rotateY(Vec v, double degrees) {
 }
 
 // The scene point that the frame's rotations (Pitch about X, then minus Yaw about Y) carry onto v.
-Vec scenePointFor(Vec v, const TViewCamera& camera) { return rotateY(rotateX(v, -camera.Pitch), camera.Yaw); }
+Vec scenePointFor(Vec v, const TViewCamera& camera) {
+    return rotateY(rotateX(v, -camera.Pitch), camera.Yaw);
+}
 
 using FrameTest = GlTest;
 
@@ -183,9 +187,10 @@ TEST_F(FrameTest, StartCameraPutsTheLookAtCentreInTheMiddle) {
     const Vec atCentre = scenePointFor(centre, camera);
     const Vec toTheRight = scenePointFor({centre.x + 60, centre.y, centre.z}, camera);
     T3DModel model(0);
-    SetDiffuse(*AddBox(model, "centre", float(atCentre.x), float(atCentre.y), float(atCentre.z), 4), 1, 0, 0, 1);
-    SetDiffuse(*AddBox(model, "right", float(toTheRight.x), float(toTheRight.y), float(toTheRight.z), 4), 0, 1,
-               0, 1);
+    SetDiffuse(*AddBox(model, "centre", float(atCentre.x), float(atCentre.y), float(atCentre.z), 4), 1, 0, 0,
+               1);
+    SetDiffuse(*AddBox(model, "right", float(toTheRight.x), float(toTheRight.y), float(toTheRight.z), 4), 0,
+               1, 0, 1);
     RenderFrame(camera, &model);
 
     // Eye distance to the centre is |(0, 70, 200)|; 60 units across at that depth.
@@ -230,11 +235,14 @@ TEST_F(SceneStateTest, LightsMaterialBlendingAndLinesAfterLoading) {
     InitSceneState(kWidth, kHeight);
 
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(glIsEnabled(GL_LIGHT0 + i), i == 2 || i == 3) << "light " << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(glIsEnabled(GL_LIGHT0 + i), i == 2 || i == 3) << "light " << i;
 
     // Given under the last frame's viewing transform: eye coordinates of the start camera.
-    const float expected[4][3] = {
-        {743.2f, -812.0f, -825.5f}, {-104.7f, -67.2f, -1959.7f}, {-104.7f, 1270.2f, -1081.5f}, {743.2f, 525.5f, 52.7f}};
+    const float expected[4][3] = {{743.2f, -812.0f, -825.5f},
+                                  {-104.7f, -67.2f, -1959.7f},
+                                  {-104.7f, 1270.2f, -1081.5f},
+                                  {743.2f, 525.5f, 52.7f}};
     for (int i = 0; i < 4; ++i) {
         GLfloat position[4] = {};
         glGetLightfv(GL_LIGHT0 + i, GL_POSITION, position);

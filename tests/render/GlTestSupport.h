@@ -22,7 +22,7 @@ struct RecordedMessage {
 };
 
 class MessageRecorder : public IMessageSink {
-public:
+  public:
     void ShowMessage(const std::string& text, const std::string& caption) override {
         Messages.push_back({text, caption});
     }
@@ -32,11 +32,11 @@ public:
 using Rgba = std::array<int, 4>;
 
 class GlTest : public testing::Test {
-public:
+  public:
     static constexpr int kWidth = 200;
     static constexpr int kHeight = 150;
 
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -19,7 +19,7 @@ struct Primitive {
 };
 
 class DrawTest : public GlTest {
-protected:
+  protected:
     void SetUp() override {
         GlTest::SetUp();
         // Scene units straight to the window: x, y in -10..10 fill the 200 x 150 viewport.
@@ -40,7 +40,7 @@ protected:
         EXPECT_GE(count, 0) << "feedback buffer overflow";
         std::vector<Primitive> primitives;
         auto corner = [&](GLint& i) {
-            Corner c{buffer[i], buffer[i + 1], buffer[i + 2], buffer[i + 3], buffer[i + 4],
+            Corner c{buffer[i],     buffer[i + 1], buffer[i + 2], buffer[i + 3], buffer[i + 4],
                      buffer[i + 5], buffer[i + 6], buffer[i + 7], buffer[i + 8]};
             i += 11; // x y z, r g b a, s t r q
             return c;
@@ -50,7 +50,8 @@ protected:
             Primitive p{token, {}};
             if (token == GL_POLYGON_TOKEN) {
                 const int n = static_cast<int>(buffer[i++]);
-                for (int k = 0; k < n; ++k) p.corners.push_back(corner(i));
+                for (int k = 0; k < n; ++k)
+                    p.corners.push_back(corner(i));
             } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
                 p.kind = GL_LINE_TOKEN;
                 p.corners.push_back(corner(i));
@@ -68,8 +69,12 @@ protected:
 };
 
 // Window position of scene (x, y) under the test's orthographic view.
-float windowX(float x) { return (x + 10) / 20 * GlTest::kWidth; }
-float windowY(float y) { return (y + 10) / 20 * GlTest::kHeight; }
+float windowX(float x) {
+    return (x + 10) / 20 * GlTest::kWidth;
+}
+float windowY(float y) {
+    return (y + 10) / 20 * GlTest::kHeight;
+}
 
 // Two triangles side by side: corners 0..5 at distinct places.
 T3DObject* addTwoTriangles(T3DModel& model, const std::string& name) {
@@ -107,7 +112,8 @@ TEST_F(DrawTest, PointsSendEveryCorner) {
     addTwoTriangles(model, "p")->SetDrawMode(2);
     const auto primitives = feedback(model);
     ASSERT_EQ(primitives.size(), 6u);
-    for (const auto& p : primitives) EXPECT_EQ(p.kind, static_cast<GLenum>(GL_POINT_TOKEN));
+    for (const auto& p : primitives)
+        EXPECT_EQ(p.kind, static_cast<GLenum>(GL_POINT_TOKEN));
 }
 
 struct ColourCase {
@@ -136,17 +142,20 @@ TEST_P(NameColourTest, CornerColourFollowsTheName) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, NameColourTest,
-    testing::Values(ColourCase{"RioGrande", false, 0.0f, 0.3f, 1.0f, 0.7f}, ColourCase{"1BxRioy", false, 0.0f, 0.3f, 1.0f, 0.7f},
-                    ColourCase{"2E_Rio", true, 0.0f, 0.3f, 1.0f, 0.7f}, ColourCase{"gXVeg", false, 0.7f, 0.0f, 0.0f, 0.6f},
-                    ColourCase{"VegRio", false, 0.0f, 0.3f, 1.0f, 0.7f}, ColourCase{"1Brio veg", false, 0.25f, 0.5f, 0.75f, 1.0f},
-                    ColourCase{"1Bplain", true, 0.9f, 0.9f, 0.9f, 0.9f}),
-    [](const auto& param) {
-        std::string name;
-        for (char ch : std::string(param.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return name + (param.param.textured ? "_textured" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Names, NameColourTest,
+                         testing::Values(ColourCase{"RioGrande", false, 0.0f, 0.3f, 1.0f, 0.7f},
+                                         ColourCase{"1BxRioy", false, 0.0f, 0.3f, 1.0f, 0.7f},
+                                         ColourCase{"2E_Rio", true, 0.0f, 0.3f, 1.0f, 0.7f},
+                                         ColourCase{"gXVeg", false, 0.7f, 0.0f, 0.0f, 0.6f},
+                                         ColourCase{"VegRio", false, 0.0f, 0.3f, 1.0f, 0.7f},
+                                         ColourCase{"1Brio veg", false, 0.25f, 0.5f, 0.75f, 1.0f},
+                                         ColourCase{"1Bplain", true, 0.9f, 0.9f, 0.9f, 0.9f}),
+                         [](const auto& param) {
+                             std::string name;
+                             for (char ch : std::string(param.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name + (param.param.textured ? "_textured" : "");
+                         });
 
 TEST_F(DrawTest, TexturedObjectSendsItsTextureCoordinatesAndMaterial) {
     T3DModel model(0);
@@ -248,7 +257,7 @@ TEST_F(DrawTest, TransformListWrapsTheObject) {
 
 // The picture: blending over what was drawn before, and the selection box.
 class PictureTest : public DrawTest {
-protected:
+  protected:
     void SetUp() override {
         DrawTest::SetUp();
         RenderFrame(TViewCamera{0, 0, 10, 0, 0, 1, 0, 0}, nullptr);

@@ -18,14 +18,14 @@
 namespace {
 
 class Recorder : public IMessageSink {
-public:
+  public:
     void ShowMessage(const std::string& text, const std::string&) override { texts.push_back(text); }
     std::vector<std::string> texts;
 };
 
 // A window like the main one: the panel at (0, 100), the context made from the show handler.
 class Window : public QWidget {
-public:
+  public:
     Window() {
         resize(800, 600);
         QPalette red = palette();
@@ -42,7 +42,7 @@ public:
     bool created = false;
     int showCount = 0;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override {
         QWidget::showEvent(event);
         if (showCount++ == 0) created = CreateRenderContext(*Panel1, messages);
@@ -50,7 +50,8 @@ protected:
 };
 
 bool waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 200 && !condition(); ++i) QTest::qWait(10);
+    for (int i = 0; i < 200 && !condition(); ++i)
+        QTest::qWait(10);
     return condition();
 }
 
@@ -87,7 +88,8 @@ TEST(RenderPanel, ContextCanBeAskedForBeforeTheWindowIsShown) {
 
 TEST(RenderPanel, CaptionShowsUntilTheFirstFrame) {
     Window window;
-    const QString caption = QString::fromUtf8("O carregamento pode demorar de alguns segundos a até poucos minutos. Aguarde...");
+    const QString caption =
+        QString::fromUtf8("O carregamento pode demorar de alguns segundos a até poucos minutos. Aguarde...");
     window.Panel1->setCaption(caption);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

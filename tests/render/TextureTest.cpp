@@ -11,7 +11,7 @@
 namespace {
 
 class TextureTest : public GlTest {
-protected:
+  protected:
     void SetUp() override {
         GlTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
@@ -84,7 +84,8 @@ TEST_F(TextureTest, TgaRunLengthPacketsUpload) {
     Bytes file = MakeTgaHeader(10, 512, 1, 32);
     file.insert(file.end(), {0x80, 1, 2, 3, 200});
     file.push_back(0x7F);
-    for (int i = 0; i < 128; ++i) file.insert(file.end(), {static_cast<std::uint8_t>(i), 50, 60, 255});
+    for (int i = 0; i < 128; ++i)
+        file.insert(file.end(), {static_cast<std::uint8_t>(i), 50, 60, 255});
     file.insert(file.end(), {0xFF, 9, 8, 7, 100});
     file.insert(file.end(), {0xFF, 0, 0, 0, 255, 0xFE, 0, 0, 0, 255});
     place("r.tga", file);
@@ -154,14 +155,16 @@ TEST_F(TextureTest, NameIsFoundIgnoringCaseInItsFolder) {
 // place under that name.
 struct FailureCase {
     const char* name;
-    std::string map;       // name after "0_ModMaps\"
-    Bytes file;            // written when not empty
+    std::string map; // name after "0_ModMaps\"
+    Bytes file;      // written when not empty
     bool write;
-    std::string text;      // "" when nothing is shown; $ stands for the path as given
+    std::string text; // "" when nothing is shown; $ stands for the path as given
     std::string caption;
 };
 
-std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const FailureCase& c) {
+    return out << c.name;
+}
 
 class TextureFailure : public TextureTest, public testing::WithParamInterface<FailureCase> {};
 
@@ -203,8 +206,8 @@ std::vector<FailureCase> failureCases() {
         {"JpegMissing", "none.jpg", {}, false, "Couldn't load JPG - \"$\"", "BMP Unit"},
         {"JpegNotAJpeg", "bad.JPG", Bytes(100, 7), true, "Couldn't load JPG - \"$\"", "BMP Unit"},
         {"TgaMissing", "none.TGA", {}, false, "File not found  - $", "TGA Texture"},
-        {"TgaType3", "grey.tga", MakeTgaHeader(3, 1, 1, 8), true, "Couldn't load \"$\". Only 24 and 32bit TGA supported.",
-         "TGA File Error"},
+        {"TgaType3", "grey.tga", MakeTgaHeader(3, 1, 1, 8), true,
+         "Couldn't load \"$\". Only 24 and 32bit TGA supported.", "TGA File Error"},
         {"TgaColourMapped", "map.tga", MakeTgaHeader(1, 1, 1, 24, 1), true,
          "Couldn't load \"$\". Only 24 and 32bit TGA supported.", "TGA File Error"},
         {"TgaColourMapType2", "map2.tga", MakeTgaHeader(2, 1, 1, 24, 1), true,
@@ -212,7 +215,8 @@ std::vector<FailureCase> failureCases() {
         {"Tga16Bit", "16.tga", MakeTgaHeader(2, 1, 1, 16), true,
          "Couldn't load \"$\". Only 24 and 32 bit TGA files supported.", "TGA File Error"},
         {"TgaDataShort", "short.tga", shortTga, true, "Couldn't read file \"$\".", "TGA File Error"},
-        {"TgaShorterThanHeader", "tiny.tga", Bytes(10, 0), true, "Couldn't read file \"$\".", "TGA File Error"},
+        {"TgaShorterThanHeader", "tiny.tga", Bytes(10, 0), true, "Couldn't read file \"$\".",
+         "TGA File Error"},
         {"FiveLetterJpegExtension", "photo.jpeg", MakeJpeg(1, 1, {{1, 2, 3}}), true, "", ""},
         {"OtherExtension", "photo.png", tga, true, "", ""},
         {"NoExtension", "x", tga, true, "", ""},

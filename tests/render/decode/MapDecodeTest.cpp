@@ -37,7 +37,8 @@ TEST(BitmapDecode, OnePixelWideRowsAndPaletteAreSkipped) {
     spec.Width = 1;
     spec.Height = 3;
     spec.ColoursUsed = 5; // bytes, not entries
-    const TMapDecodeResult result = DecodeBitmapMap(MakeBmp(spec, {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}}), kPath);
+    const TMapDecodeResult result =
+        DecodeBitmapMap(MakeBmp(spec, {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}}), kPath);
     ASSERT_TRUE(result.Ok) << result.Text;
     EXPECT_EQ(result.Map.RowStride, 4u);
     EXPECT_EQ(pixelOf(result.Map, 0, 0), (V{0, 0, 200}));
@@ -55,7 +56,9 @@ struct RefusalCase {
     std::string caption;
 };
 
-std::ostream& operator<<(std::ostream& out, const RefusalCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const RefusalCase& c) {
+    return out << c.name;
+}
 
 class DecoderRefusal : public testing::TestWithParam<RefusalCase> {};
 
@@ -67,14 +70,17 @@ TEST_P(DecoderRefusal, GivesTheMessage) {
     EXPECT_EQ(result.Caption, c.caption);
 }
 
-Bytes bmpWith(BmpSpec spec) { return MakeBmp(spec, std::vector<Rgb>(64, Rgb{1, 2, 3})); }
+Bytes bmpWith(BmpSpec spec) {
+    return MakeBmp(spec, std::vector<Rgb>(64, Rgb{1, 2, 3}));
+}
 
 Bytes truncated(Bytes bytes, std::size_t drop) {
     bytes.resize(bytes.size() - drop);
     return bytes;
 }
 
-const std::string kUnsupportedBmp = "Couldn't load \"0_ModMaps\\Pedra.X\". Only 24 bit uncompressed bitmaps supported.";
+const std::string kUnsupportedBmp =
+    "Couldn't load \"0_ModMaps\\Pedra.X\". Only 24 bit uncompressed bitmaps supported.";
 const std::string kTgaShort = "Couldn't read file \"0_ModMaps\\Pedra.X\".";
 
 std::vector<RefusalCase> refusalCases() {
@@ -92,8 +98,10 @@ std::vector<RefusalCase> refusalCases() {
     hugeBitmap.Width = 60000;
     hugeBitmap.Height = 60000;
     Bytes hugeBmp = MakeBmp({}, std::vector<Rgb>(4, Rgb{}));
-    hugeBmp[18] = 0x60; hugeBmp[19] = 0xEA; // width 60000
-    hugeBmp[22] = 0x60; hugeBmp[23] = 0xEA; // height 60000
+    hugeBmp[18] = 0x60;
+    hugeBmp[19] = 0xEA; // width 60000
+    hugeBmp[22] = 0x60;
+    hugeBmp[23] = 0xEA; // height 60000
 
     Bytes rleShort = MakeTgaHeader(10, 4, 1, 24);
     rleShort.insert(rleShort.end(), {0x81, 1, 2, 3}); // two pixels of four, then nothing
@@ -103,12 +111,15 @@ std::vector<RefusalCase> refusalCases() {
         {"Bmp16Bit", DecodeBitmapMap, bmpWith(sixteenBits), kUnsupportedBmp, "BMP Unit"},
         {"BmpCompressed", DecodeBitmapMap, bmpWith(compressed), kUnsupportedBmp, "BMP Unit"},
         {"BmpTopDown", DecodeBitmapMap, bmpWith(topDown), kUnsupportedBmp, "BMP Unit"},
-        {"BmpPaletteMissing", DecodeBitmapMap, truncated(bmpWith(withPalette), 1000), "Error reading palette", "BMP Unit"},
-        {"BmpDataShort", DecodeBitmapMap, truncated(bmpWith({}), 1), "Error reading bitmap data", "BMP Unit"},
-        {"BmpSizeFieldPastEnd", DecodeBitmapMap, bmpWith(bigSizeField), "Error reading bitmap data", "BMP Unit"},
-        {"BmpTooLargeToAllocate", DecodeBitmapMap, hugeBmp, "Couldn't load \"0_ModMaps\\Pedra.X\". Image too large.", "BMP Unit"},
-        {"JpegNotAJpeg", DecodeJpegMap, Bytes{'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'}, "Couldn't load JPG - \"0_ModMaps\\Pedra.X\"",
+        {"BmpPaletteMissing", DecodeBitmapMap, truncated(bmpWith(withPalette), 1000), "Error reading palette",
          "BMP Unit"},
+        {"BmpDataShort", DecodeBitmapMap, truncated(bmpWith({}), 1), "Error reading bitmap data", "BMP Unit"},
+        {"BmpSizeFieldPastEnd", DecodeBitmapMap, bmpWith(bigSizeField), "Error reading bitmap data",
+         "BMP Unit"},
+        {"BmpTooLargeToAllocate", DecodeBitmapMap, hugeBmp,
+         "Couldn't load \"0_ModMaps\\Pedra.X\". Image too large.", "BMP Unit"},
+        {"JpegNotAJpeg", DecodeJpegMap, Bytes{'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'},
+         "Couldn't load JPG - \"0_ModMaps\\Pedra.X\"", "BMP Unit"},
         {"JpegEmpty", DecodeJpegMap, Bytes{}, "Couldn't load JPG - \"0_ModMaps\\Pedra.X\"", "BMP Unit"},
         {"TgaGreyType3", DecodeTargaMap, MakeTgaHeader(3, 2, 2, 8),
          "Couldn't load \"0_ModMaps\\Pedra.X\". Only 24 and 32bit TGA supported.", "TGA File Error"},
@@ -119,10 +130,11 @@ std::vector<RefusalCase> refusalCases() {
         {"Tga40Bit", DecodeTargaMap, MakeTgaHeader(2, 2, 2, 40),
          "Couldn't load \"0_ModMaps\\Pedra.X\". Only 24 and 32 bit TGA files supported.", "TGA File Error"},
         {"TgaShorterThanHeader", DecodeTargaMap, Bytes(17, 0), kTgaShort, "TGA File Error"},
-        {"TgaRawDataShort", DecodeTargaMap, truncated(MakeTga24(2, 2, std::vector<Rgb>(4, Rgb{})), 1), kTgaShort, "TGA File Error"},
+        {"TgaRawDataShort", DecodeTargaMap, truncated(MakeTga24(2, 2, std::vector<Rgb>(4, Rgb{})), 1),
+         kTgaShort, "TGA File Error"},
         {"TgaRunLengthEndsEarly", DecodeTargaMap, rleShort, kTgaShort, "TGA File Error"},
-        {"TgaNoPixels", DecodeTargaMap, MakeTgaHeader(2, 0, 5, 24), "Couldn't load \"0_ModMaps\\Pedra.X\". The image has no pixels.",
-         "TGA File Error"},
+        {"TgaNoPixels", DecodeTargaMap, MakeTgaHeader(2, 0, 5, 24),
+         "Couldn't load \"0_ModMaps\\Pedra.X\". The image has no pixels.", "TGA File Error"},
     };
 }
 
@@ -156,7 +168,8 @@ TEST(TargaDecode, RunLengthPacketsWriteTheirCounts) {
     Bytes file = MakeTgaHeader(10, 257, 1, 24);
     file.insert(file.end(), {0x80, 1, 2, 3});
     file.push_back(0x7F);
-    for (int i = 0; i < 128; ++i) file.insert(file.end(), {static_cast<std::uint8_t>(i), 100, 200});
+    for (int i = 0; i < 128; ++i)
+        file.insert(file.end(), {static_cast<std::uint8_t>(i), 100, 200});
     file.insert(file.end(), {0xFF, 9, 8, 7});
     const TMapDecodeResult result = DecodeTargaMap(file, kPath);
     ASSERT_TRUE(result.Ok) << result.Text;
@@ -242,7 +255,8 @@ TEST(DecoderTruncation, EveryPrefixOfATarga) {
 
 TEST(DecoderTruncation, EveryPrefixOfAJpeg) {
     std::vector<Rgb> pixels;
-    for (int i = 0; i < 64; ++i) pixels.push_back({static_cast<std::uint8_t>(i * 4), 100, static_cast<std::uint8_t>(255 - i)});
+    for (int i = 0; i < 64; ++i)
+        pixels.push_back({static_cast<std::uint8_t>(i * 4), 100, static_cast<std::uint8_t>(255 - i)});
     const Bytes file = MakeJpeg(8, 8, pixels, 90);
     ASSERT_TRUE(DecodeJpegMap(file, kPath).Ok);
     sweepPrefixes(file, DecodeJpegMap);
