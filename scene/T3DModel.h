@@ -23,7 +23,10 @@ public:
     std::vector<std::unique_ptr<T3DObject>> Objects;
 
     // Reads the 3DS scene and binds every object to its schedule line. Returns false when the
-    // file cannot be read or does not start with the main chunk; the model is then empty.
+    // file cannot be read (or is over 2 GiB) or does not start with the main chunk; the model is
+    // then empty. A backslash in either path stands for the folder separator. What a broken
+    // scene file gives is listed in TChunk.h, what a schedule failure gives in ScheduleBinding.h:
+    // neither ends the load early.
     bool LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile, IProgressGauge& gauge,
                       IMessageSink& messages, ITextureService& textures);
 

@@ -91,6 +91,12 @@ bool TChunk::ReadF32(float& value) {
     return true;
 }
 
+std::vector<std::uint8_t> TChunk::ReadRest() {
+    std::vector<std::uint8_t> rest(data_ + BytesRead, data_ + size_);
+    Skip();
+    return rest;
+}
+
 std::string TChunk::ReadName() {
     std::string name;
     while (HasMore()) {

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 class T3DModel;
 class IProgressGauge;
@@ -74,6 +75,8 @@ public:
     bool ReadU16(std::uint16_t& value);
     bool ReadU32(std::uint32_t& value);
     bool ReadF32(float& value);
+    // Everything left in the chunk.
+    std::vector<std::uint8_t> ReadRest();
     // Bytes up to a zero or the end of the chunk; at most kMaxNameLength of them are kept.
     std::string ReadName();
     // n more bytes counted; never beyond the chunk.

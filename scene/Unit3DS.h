@@ -5,5 +5,6 @@
 #include "LoadServices.h"
 #include "T3DModel.h"
 #include "T3DObject.h"
+#include "TChunk.h"
 #include "TMaterial.h"
 #include "Values.h"
