@@ -4,6 +4,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 
+#include "UglContext.h"
+
 #ifndef GL_RGB8
 #define GL_RGB8 0x8051
 #endif

@@ -68,6 +68,10 @@ void ReleaseRenderContext() {
     surface->ReleaseContext();
 }
 
+void ForgetRenderSurface(const IGlSurface& surface) {
+    if (currentSurface == &surface) ReleaseRenderContext();
+}
+
 void InitRenderState() {
     if (!live()) return;
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);

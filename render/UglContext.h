@@ -17,3 +17,6 @@ void ReleaseRenderContext();
 void InitRenderState();
 // True between a successful CreateRenderContext and ReleaseRenderContext.
 bool HasRenderContext();
+// A surface that goes away calls this: if it holds the context, the context is released first, so
+// no operation ever reaches a destroyed surface.
+void ForgetRenderSurface(const IGlSurface& surface);

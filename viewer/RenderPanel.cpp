@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 
 #include "SurfaceFormat.h"
+#include "UglContext.h"
 
 #ifndef GL_RGB8
 #define GL_RGB8 0x8051
@@ -29,7 +30,9 @@ TRenderPanel::TRenderPanel(QWidget* parent) : QOpenGLWidget(parent) {
     captionLabel_->hide();
 }
 
-TRenderPanel::~TRenderPanel() = default;
+TRenderPanel::~TRenderPanel() {
+    ForgetRenderSurface(*this);
+}
 
 QSurfaceFormat TRenderPanel::requestedFormat() {
     return RenderSurfaceFormat();

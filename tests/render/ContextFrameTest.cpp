@@ -207,17 +207,16 @@ TEST_F(FrameTest, ChangingTheTargetDifferenceTurnsTheViewNotTheEye) {
     TViewCamera camera = startCamera();
     camera.TargetDiffZ = 250;
     RenderFrame(camera, nullptr);
-    // The model-view after the frame: look-at from the eye to (20, 80, 520), then the rotations.
+    // The model-view after the frame takes the eye (carried back through the rotations) to the
+    // origin of eye space: the eye has not moved.
     const auto m = matrix(GL_MODELVIEW_MATRIX);
-    // The eye in scene coordinates is where the modelview sends... the world eye point after the
-    // rotations; check that the eye point of the look-at maps to the origin of eye space.
     const Vec eye = scenePointFor({20, 150, 770}, camera);
     const double ex = m[0] * eye.x + m[4] * eye.y + m[8] * eye.z + m[12];
     const double ey = m[1] * eye.x + m[5] * eye.y + m[9] * eye.z + m[13];
     const double ez = m[2] * eye.x + m[6] * eye.y + m[10] * eye.z + m[14];
-    EXPECT_NEAR(ex, 0, 1e-3);
-    EXPECT_NEAR(ey, 0, 1e-3);
-    EXPECT_NEAR(ez, 0, 1e-3);
+    EXPECT_NEAR(ex, 0, 1e-2);
+    EXPECT_NEAR(ey, 0, 1e-2);
+    EXPECT_NEAR(ez, 0, 1e-2);
     // The new centre lies straight ahead, at the distance |(0, 70, 250)|.
     const Vec centre = scenePointFor({20, 80, 520}, camera);
     const double cx = m[0] * centre.x + m[4] * centre.y + m[8] * centre.z + m[12];

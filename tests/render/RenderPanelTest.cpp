@@ -161,6 +161,18 @@ TEST(RenderPanel, FramesComeThroughUpdateAndAreOpaqueOnScreenAndInPictures) {
     EXPECT_EQ(screenPixel(window, QPoint(400, 50)), QColor(Qt::red)); // the band above the panel
 }
 
+TEST(RenderPanel, DestroyedPanelTakesTheContextWithIt) {
+    Window window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(HasRenderContext());
+    delete window.Panel1; // without ReleaseRenderContext first
+    window.Panel1 = nullptr;
+    EXPECT_FALSE(HasRenderContext());
+    MakeCurrent(); // no surface left to reach
+    SwapRenderBuffers();
+}
+
 TEST(RenderPanel, ResizeHandlerGetsThePanelSize) {
     Window window;
     QSize seen;
