@@ -340,7 +340,7 @@ void TFGrafico3DD::teardown() {
     LastToggledObject = nullptr;
     if (contextCreated_) MakeCurrent();
     if (Model) {
-        for (auto& object : Model->Objects) object.reset();
+        Model->Clear(); // every object in order, each texture name given back once
         Model.reset();
     }
     if (contextTried_) ReleaseRenderContext();

@@ -24,8 +24,9 @@ std::vector<std::uint8_t> FixtureScene(const std::vector<std::string>& names, st
     // An id the reader does not know: skipped by its length.
     constexpr std::size_t kHeader = 6;
     if (w.size() + kHeader > totalSize) throw std::runtime_error("fixture scene larger than the accepted size");
+    const std::size_t padding = totalSize - w.size() - kHeader;
     w.begin(0x7F7F);
-    w.raw(std::vector<std::uint8_t>(totalSize - w.size() - kHeader, 0));
+    w.raw(std::vector<std::uint8_t>(padding, 0));
     w.end();
     w.end(); // main
     return w.take();

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
@@ -48,6 +49,7 @@ protected:
     void open() {
         window = std::make_unique<TFGrafico3DD>();
         window->show();
+        for (const RecordedBox& box : recorder.boxes) ADD_FAILURE() << "box: " << box.text.toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void openAndLoad() {
@@ -99,7 +101,7 @@ protected:
 };
 
 TEST_F(WindowTest, StartsWithTheCreationDefaults) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_FALSE(window->Ready);
     EXPECT_EQ(window->ProjectName, QStringLiteral("PROJETO BÁSICO "));
     EXPECT_EQ(window->SceneFileName, QStringLiteral("0_ModMaps\\DuZUVO.TGA"));
@@ -138,7 +140,7 @@ TEST_F(WindowTest, StartsWithTheCreationDefaults) {
 }
 
 TEST_F(WindowTest, LoadingSequenceEndsReadyWithItsTexts) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     // What the window shows while the scene is read, seen from the gauge's moves.
     QStringList labelsWhileLoading;
     int maximumWhileLoading = 0;
@@ -178,7 +180,7 @@ TEST_F(WindowTest, LoadingSequenceEndsReadyWithItsTexts) {
 }
 
 TEST_F(WindowTest, NothingTogglesBeforeReady) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);
     window->BitBtn1Click();
     QTest::mouseClick(window->RadioButton1, Qt::LeftButton); // hidden: the click goes nowhere
@@ -190,9 +192,9 @@ TEST_F(WindowTest, NothingTogglesBeforeReady) {
 }
 
 TEST_F(WindowTest, ProjectToggleByButton1BitBtn1AndEnterTogglesOnceEach) {
-    openAndLoad();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     const std::set<std::string> basic = visible();
-    const std::set<std::string> executive{"1Xtopo", "2Bexec", "2Cexec", "gRio"};
+    const std::set<std::string> executive{"2Bexec", "2Cexec", "gRio"}; // 1Xtopo is the basic one's
     const QString basicName = QStringLiteral("PROJETO BÁSICO ");
     const QString executiveName = QStringLiteral("PROJETO EXECUTIVO ");
 
@@ -216,7 +218,7 @@ TEST_F(WindowTest, ProjectToggleByButton1BitBtn1AndEnterTogglesOnceEach) {
             QTest::keyClick(window->windowHandle(), Qt::Key_Return);
         }
         if (how == "Enter with BitBtn1 focused") {
-            ASSERT_EQ(QApplication::focusWidget(), window->BitBtn1); // the Enter before moved it there
+            ASSERT_EQ(window->focusWidget(), window->BitBtn1); // the Enter before moved it there
             QTest::keyClick(window->windowHandle(), Qt::Key_Return);
         }
         if (how == "keypad Enter") QTest::keyClick(window->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
@@ -230,7 +232,7 @@ TEST_F(WindowTest, ProjectToggleByButton1BitBtn1AndEnterTogglesOnceEach) {
 }
 
 TEST_F(WindowTest, ToggleReadsTheLabelNotProjectName) {
-    openAndLoad();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     window->ProjectName = QStringLiteral("PROJETO EXECUTIVO "); // the label still says BÁSICO
     window->BitBtn1Click();
     EXPECT_EQ(window->ProjectName, QStringLiteral("PROJETO EXECUTIVO "));
@@ -238,7 +240,7 @@ TEST_F(WindowTest, ToggleReadsTheLabelNotProjectName) {
 }
 
 TEST_F(WindowTest, CategoryButtonsAndMostraChangeExactlyTheTableObjects) {
-    openAndLoad();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     struct Step {
         const char* control; // clicked, found by its component name
         std::set<std::string> shown;
@@ -270,9 +272,9 @@ TEST_F(WindowTest, CategoryButtonsAndMostraChangeExactlyTheTableObjects) {
 }
 
 TEST_F(WindowTest, ObjectListFillsTickedAndBoxesInvertVisible) {
-    openAndLoad();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     EXPECT_FALSE(object("1Rrocha").Visible);
-    fillList();
+    ASSERT_NO_FATAL_FAILURE(fillList());
     EXPECT_TRUE(window->Image1->isHidden());
     EXPECT_TRUE(window->Memo1->isHidden());
     EXPECT_TRUE(window->SpeedButton11->isHidden());
@@ -306,8 +308,8 @@ TEST_F(WindowTest, ObjectListFillsTickedAndBoxesInvertVisible) {
 }
 
 TEST_F(WindowTest, ItemClickShowsTheThreeLinesAndTogglesTheSelection) {
-    openAndLoad();
-    fillList();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    ASSERT_NO_FATAL_FAILURE(fillList());
     EXPECT_FALSE(window->Pop1c->isEnabled());
 
     const int concrete = row("1Cconcreto");
@@ -338,13 +340,13 @@ TEST_F(WindowTest, ItemClickShowsTheThreeLinesAndTogglesTheSelection) {
 }
 
 TEST_F(WindowTest, ObjetosSubmenu) {
-    openAndLoad();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     const QAction* objetos = window->Objetos1->menuAction();
     window->PopupMenu1->popup(window->Panel1->mapToGlobal(QPoint(300, 200)));
     EXPECT_FALSE(objetos->isEnabled()); // no list yet
     window->PopupMenu1->hide();
 
-    fillList();
+    ASSERT_NO_FATAL_FAILURE(fillList());
     window->PopupMenu1->popup(window->Panel1->mapToGlobal(QPoint(300, 200)));
     EXPECT_TRUE(objetos->isEnabled());
     window->PopupMenu1->hide();
@@ -377,20 +379,20 @@ TEST_F(WindowTest, ObjetosSubmenu) {
 }
 
 TEST_F(WindowTest, TitleClickOpensTheMakersAddress) {
-    openAndLoad();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QTest::mouseClick(window->LTitulo, Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_EQ(recorder.urls, QStringList{QStringLiteral("http://www.kaldro.com.br")});
 }
 
 TEST_F(WindowTest, ActivationCentresTheWindow) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     window->move(3, 5);
     window->FormActivate();
     EXPECT_EQ(window->pos(), CentredTopLeft(window->screen()->size()));
 }
 
 TEST_F(WindowTest, CloseReleasesObjectsModelAndContext) {
-    openAndLoad();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     ASSERT_TRUE(window->renderContextCreated());
     EXPECT_TRUE(window->close());
     EXPECT_EQ(window->Model, nullptr);
@@ -399,7 +401,7 @@ TEST_F(WindowTest, CloseReleasesObjectsModelAndContext) {
 }
 
 TEST_F(WindowTest, CloseBeforeLoadingStopsTheTimer) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->Timer5->isActive());
     QTest::qWait(1300);
@@ -447,7 +449,7 @@ TEST_F(WindowTest, ScheduleThatCannotBeCreatedStillEndsReady) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    openAndLoad();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     ASSERT_FALSE(recorder.boxes.empty());
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("KaldroVodaz.csv")));
     EXPECT_EQ(window->Label3->text(), QStringLiteral("Projetos Carregados."));
@@ -463,11 +465,11 @@ TEST_F(WindowTest, SceneThatIsNotA3dsFileEndsReadyAndEmpty) {
     ASSERT_TRUE(scene.open(QIODevice::ReadWrite));
     ASSERT_TRUE(scene.write("JUNK", 4) == 4); // the main chunk id is gone
     scene.close();
-    openAndLoad();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     EXPECT_EQ(window->Model->ObjectCount(), 0);
     EXPECT_EQ(window->Label3->text(), QStringLiteral("Projetos Carregados."));
     EXPECT_EQ(window->LStatusText->text(), QStringLiteral("Volumes"));
-    fillList();
+    ASSERT_NO_FATAL_FAILURE(fillList());
     EXPECT_EQ(window->CheckListBox1->count(), 0);
     window->PopupMenu1->popup(window->Panel1->mapToGlobal(QPoint(300, 200)));
     EXPECT_FALSE(window->Objetos1->menuAction()->isEnabled());
