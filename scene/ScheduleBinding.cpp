@@ -71,7 +71,7 @@ TScheduleBinding::TScheduleBinding(std::string scheduleFile, IMessageSink& messa
 void TScheduleBinding::fail(const char* action, const std::string& reason) {
     mode_ = Mode::Failed;
     messages_.ShowMessage(std::string("KALDRO INFORMA:\r\rNão foi possível ") + action +
-                              " o arquivo de cronograma \"" + fileName_ + "\": " + reason +
+                              " arquivo de cronograma \"" + fileName_ + "\": " + reason +
                               ".\r\rO cenário é carregado sem os dados do cronograma.",
                           kScheduleCaption);
 }
@@ -82,7 +82,9 @@ void TScheduleBinding::CheckFile() {
     std::error_code error;
     const fs::file_status status = fs::status(nativePath_, error);
     if (fs::is_directory(status)) {
-        fail("ler", reasonText(EISDIR));
+        fail("ler o", reasonText(EISDIR));
+    } else if (fs::exists(status) && !fs::is_regular_file(status)) {
+        fail("ler o", "não é um arquivo comum"); // a device or pipe could be read forever
     } else if (fs::exists(status)) {
         readIndex();
     } else {
@@ -90,11 +92,11 @@ void TScheduleBinding::CheckFile() {
         errno = 0;
         FilePtr file(std::fopen(nativePath_.c_str(), "wx"));
         if (!file) {
-            fail("criar", reasonText(errno));
+            fail("criar o", reasonText(errno));
             return;
         }
         if (std::fclose(file.release()) != 0) {
-            fail("criar", reasonText(errno));
+            fail("criar o", reasonText(errno));
             return;
         }
         mode_ = Mode::Append;
@@ -105,7 +107,7 @@ void TScheduleBinding::readIndex() {
     errno = 0;
     FilePtr file(std::fopen(nativePath_.c_str(), "rb"));
     if (!file) {
-        fail("ler", reasonText(errno));
+        fail("ler o", reasonText(errno));
         return;
     }
     std::string text;
@@ -113,7 +115,7 @@ void TScheduleBinding::readIndex() {
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
     if (std::ferror(file.get())) {
-        fail("ler", reasonText(errno));
+        fail("ler o", reasonText(errno));
         return;
     }
     std::size_t start = 0;

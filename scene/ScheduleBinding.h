@@ -9,8 +9,8 @@
 // - it does not: it is created empty (never over an existing file) and every object of this load
 //   appends its template line. Only a file created in this load is ever appended to; nothing
 //   ever rewrites or truncates it.
-// - it cannot be created or read (a folder in its place, a missing or read-only folder, no
-//   permission), or a template line cannot be written: one message through the sink names the
+// - it cannot be created or read (a folder, device or pipe in its place, a missing or read-only
+//   folder, no permission), or a template line cannot be written: one message through the sink names the
 //   file and the reason, and the rest of the load goes on without the schedule: objects keep
 //   their defaults.
 // A matched line whose status field is empty or missing leaves the object's Status at its
@@ -46,7 +46,7 @@ public:
 private:
     enum class Mode { Unchecked, Lookup, Append, Failed };
 
-    void fail(const char* action, const std::string& reason);
+    void fail(const char* action, const std::string& reason); // action: "ler o", "criar o", "gravar no"
     void readIndex();
 
     std::string fileName_;

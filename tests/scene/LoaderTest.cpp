@@ -106,6 +106,15 @@ TEST_F(Loader, FailsWithoutMainChunkOrFile) {
     EXPECT_FALSE(std::filesystem::exists(schedulePath())); // nothing was walked
 }
 
+TEST_F(Loader, SceneWithoutNamedObjectsHasNone) {
+    ASSERT_TRUE(load(scene([](ChunkWriter& w) { writeMaterial(w, {"M", {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, 0, ""}); })));
+    EXPECT_EQ(model.ObjectCount(), 0);
+    EXPECT_EQ(model.MaterialCount(), 0);
+    EXPECT_EQ(gauge.Position, 1);
+    model.SelectObject(0);
+    EXPECT_EQ(readFile(schedulePath()), ""); // created empty at the editor chunk
+}
+
 TEST_F(Loader, SecondLoadStartsFromAnEmptyModel) {
     ASSERT_TRUE(load(twoObjectScene()));
     ASSERT_TRUE(load(twoObjectScene()));

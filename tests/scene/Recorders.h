@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "LoadServices.h"
 
 class RecordingGauge : public IProgressGauge {
@@ -56,8 +58,9 @@ class TempDir {
 public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("divare-scene-") + (info ? info->test_suite_name() : "x") + "-" +
-                           (info ? info->name() : "x");
+        // The process id keeps two builds' test runs apart.
+        std::string name = "divare-scene-" + std::to_string(::getpid()) + "-" +
+                           (info ? info->test_suite_name() : "x") + "-" + (info ? info->name() : "x");
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() / name;

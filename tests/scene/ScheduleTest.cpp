@@ -203,7 +203,7 @@ protected:
         ASSERT_EQ(messages.Shown.size(), 1u);
         const auto& [text, caption] = messages.Shown[0];
         EXPECT_EQ(caption, "KALDRO: Divare Dinâmico");
-        EXPECT_NE(text.find("Não foi possível " + action + " o arquivo de cronograma \"" + schedule.string() + "\""),
+        EXPECT_NE(text.find("Não foi possível " + action + " o arquivo de cronograma \"" + schedule.string() + "\": "),
                   std::string::npos)
             << text;
         EXPECT_NE(text.find(reason), std::string::npos) << text;
@@ -215,6 +215,42 @@ TEST_F(ScheduleFailure, FolderInPlaceOfTheFile) {
     writeFile(schedulePath() / "inside.txt", std::string("keep"));
     loadExpectingOneMessage(schedulePath(), "ler", "existe uma pasta com esse nome");
     EXPECT_EQ(readFile(schedulePath() / "inside.txt"), "keep");
+}
+
+TEST_F(ScheduleFailure, DeviceInPlaceOfTheFile) {
+    loadExpectingOneMessage("/dev/null", "ler", "não é um arquivo comum");
+}
+
+TEST_F(ScheduleFailure, TemplateLineCannotBeWritten) {
+    // The file is created at the editor chunk; the material's map load, which comes before the
+    // objects, then puts a folder in its place, so the first append fails.
+    class Saboteur : public RecordingTextures {
+    public:
+        explicit Saboteur(std::filesystem::path file) : file_(std::move(file)) {}
+        bool LoadMap(const std::string& path, std::uint32_t& textureId) override {
+            EXPECT_EQ(readFile(file_), "");
+            std::filesystem::remove(file_);
+            std::filesystem::create_directory(file_);
+            return RecordingTextures::LoadMap(path, textureId);
+        }
+
+    private:
+        std::filesystem::path file_;
+    } saboteur(schedulePath());
+    writeFile(scenePath(), scene([](ChunkWriter& w) {
+                  writeMaterial(w, {"M", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "M.BMP"});
+                  writeMeshObject(w, "A", triangleMesh("M"));
+                  writeMeshObject(w, "B", triangleMesh("M"));
+              }));
+    ASSERT_TRUE(model.LoadFromFile(scenePath().string(), schedulePath().string(), gauge, messages, saboteur));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_NE(messages.Shown[0].first.find("Não foi possível gravar no arquivo de cronograma \"" +
+                                           schedulePath().string() + "\": "),
+              std::string::npos)
+        << messages.Shown[0].first;
+    EXPECT_NE(messages.Shown[0].first.find("existe uma pasta com esse nome"), std::string::npos);
+    EXPECT_EQ(model.ObjectCount(), 2);
+    EXPECT_EQ(model.Objects[1]->Normals.size(), 3u);
 }
 
 TEST_F(ScheduleFailure, PathUnderARegularFile) {
