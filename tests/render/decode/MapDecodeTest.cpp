@@ -216,6 +216,27 @@ TEST(JpegDecode, GreyscaleGivesEqualChannels) {
     EXPECT_EQ(p[1], p[2]);
 }
 
+TEST(JpegDecode, ErrorInsideTheImageDataIsRefusedWithTheMessage) {
+    // A progressive JPEG whose third scan names a component the frame does not have: the header
+    // reads fine, and the decoder fails only while decoding the scans.
+    std::vector<Rgb> pixels(64, Rgb{90, 120, 150});
+    Bytes file = MakeJpeg(8, 8, pixels, 90, true);
+    ASSERT_TRUE(DecodeJpegMap(file, kPath).Ok);
+    int scans = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 5 < file.size(); ++i)
+        if (file[i] == 0xFF && file[i + 1] == 0xDA && ++scans == 3) {
+            at = i + 5; // marker, length (2), component count, then the first component id
+            break;
+        }
+    ASSERT_NE(at, 0u);
+    file[at] = 0x7E;
+    const TMapDecodeResult result = DecodeJpegMap(file, kPath);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Text, "Couldn't load JPG - \"0_ModMaps\\Pedra.X\"");
+    EXPECT_EQ(result.Caption, "BMP Unit");
+}
+
 // Every prefix of a valid file, each in a heap buffer of exactly its size (so the sanitizer sees
 // any read past it): it loads or is refused with a message, and never crashes.
 void sweepPrefixes(const Bytes& file, Decoder decode) {
