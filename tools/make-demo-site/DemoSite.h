@@ -1,0 +1,74 @@
+// The demo working folder: a hydro-power plant under construction as a 3DS scene of the exact size
+// the viewer accepts, its texture maps and a filled schedule. Everything is computed from fixed
+// seeds with no clock and no locale, so every run writes the same bytes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ChunkWriter.h"
+#include "SitePictures.h"
+
+namespace demosite {
+
+inline constexpr std::size_t kSceneFileSize = 29'727'263;
+inline constexpr int kObjectCount = 153;
+inline constexpr const char* kSceneRelPath = "0_ModMaps/DuZUVO.TGA";
+inline constexpr const char* kScheduleRelPath = "0_Resources/KaldroVodaz.csv";
+
+struct Date {
+    int year = 0, month = 0, day = 0;
+};
+
+struct ScheduleRow {
+    Date plannedStart, plannedEnd, actualStart, actualEnd;
+    char status = '0';
+    double volume = 0; // m3
+    double second = 0; // area in m2 or steel in t, by category
+};
+
+enum class ObjectKind { Mesh, Light, Camera };
+
+struct SiteObject {
+    std::string name; // Windows-1252 bytes
+    ObjectKind kind = ObjectKind::Mesh;
+    MeshData mesh;
+    std::array<float, 3> position{}; // light or camera, file axes
+    std::array<float, 3> target{};   // camera
+    ScheduleRow schedule;
+};
+
+struct DemoScene {
+    std::vector<MaterialData> materials;
+    std::vector<SiteObject> objects; // in drawing order: opaque first, translucent last
+    std::vector<Picture> pictures;
+};
+
+DemoScene buildDemoScene();
+
+// The scene file: real geometry, then one chunk no reader looks into that brings the file to
+// exactly kSceneFileSize bytes. Throws std::length_error when the geometry alone is too big.
+std::vector<std::uint8_t> sceneFileBytes(const DemoScene& scene);
+// How many bytes of the scene file are the filler chunk.
+std::size_t fillerBytes(const DemoScene& scene);
+
+// One line per object in scene order, Windows-1252, CR LF.
+std::string scheduleText(const DemoScene& scene);
+std::string formatDate(const Date& d);
+
+struct DemoSiteOptions {
+    bool writeSchedule = true; // false: leave the schedule out, the viewer writes its template
+    bool force = false;        // replace a schedule that differs from ours
+};
+
+struct DemoSiteResult {
+    bool ok = false;
+    std::string message; // what went wrong, for the user
+};
+
+DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOptions& options);
+
+} // namespace demosite

@@ -1,0 +1,35 @@
+// The demo site's texture maps: pictures made here, and the file formats the viewer reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace demosite {
+
+enum class MapFormat {
+    Bmp24,    // Windows bitmap, 24 bits, uncompressed, bottom-up
+    Jpeg,     // baseline JPEG through libjpeg
+    Tga24,    // TGA type 2, 24 bits
+    Tga24Rle, // TGA type 10, 24 bits
+    Tga32,    // TGA type 2, 32 bits with alpha
+};
+
+struct Picture {
+    std::string fileName;
+    MapFormat format = MapFormat::Bmp24;
+    int width = 0;
+    int height = 0;
+    int channels = 3;                 // 3: RGB, 4: RGBA (Tga32 only)
+    std::vector<std::uint8_t> pixels; // rows from the top of the picture down
+};
+
+Picture rockPicture(const std::string& fileName, MapFormat format, int size);
+Picture concretePicture(const std::string& fileName, MapFormat format, int size);
+Picture grassPicture(const std::string& fileName, MapFormat format, int size);
+Picture waterPicture(const std::string& fileName, int size); // always Tga32: its alpha makes it translucent
+
+// The file bytes. Throws std::runtime_error when libjpeg fails.
+std::vector<std::uint8_t> encodePicture(const Picture& p);
+
+} // namespace demosite

@@ -1,0 +1,200 @@
+#include "SiteTerrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "SiteNoise.h"
+
+namespace demosite {
+
+double SiteTerrain::riverCentre(double u) {
+    return -62.0 + 22.0 * std::sin(u / 240.0) + 10.0 * std::sin(u / 97.0);
+}
+
+// The bed falls 3 m per kilometre downstream.
+double SiteTerrain::riverBed(double u) {
+    return -0.003 * u;
+}
+
+double SiteTerrain::ground(double u, double v) {
+    const double d = v - riverCentre(u);
+    const double ad = std::abs(d);
+    double z = riverBed(u) + 6.5 * smoothstep(22, 44, ad); // the low-water channel
+    if (d > 0) {
+        // right bank: a terrace about 12 m above the bed, then rounded hills
+        z += 6.0 * smoothstep(60, 190, ad);
+        z += 135.0 * smoothstep(400, 820, ad) + 95.0 * smoothstep(820, 1350, ad);
+    } else {
+        // left bank: the steep abutment the dam leans on
+        z += 170.0 * smoothstep(110, 640, ad) + 110.0 * smoothstep(700, 1250, ad);
+    }
+    // the valley closes upstream between higher ridges
+    z += 230.0 * smoothstep(-600, -1450, u) * smoothstep(160, 650, ad);
+    const double hills = smoothstep(60, 260, ad);
+    z += hills * (48.0 * fbm(u / 300.0, v / 300.0, 5, 11) + 10.0 * fbm(u / 70.0, v / 70.0, 3, 12));
+    z += 0.8 * fbm(u / 18.0, v / 18.0, 2, 13) * smoothstep(35, 70, ad);
+    return z;
+}
+
+double SiteTerrain::rockLine(double u, double v) {
+    return rockLine(u, v, ground(u, v));
+}
+
+double SiteTerrain::rockLine(double u, double v, double groundZ) {
+    const double ad = std::abs(v - riverCentre(u));
+    double soil = 2.0 + 7.0 * smoothstep(40, 220, ad) + 3.0 * fbm(u / 90.0, v / 90.0, 3, 21);
+    soil -= 5.0 * smoothstep(250, 450, ad) *
+            (v < riverCentre(u) ? 1.0 : 0.0); // rock near the surface on the left
+    return groundZ - std::max(soil, 1.2);
+}
+
+double SiteTerrain::pitSurface(const Pit& p, double u, double v, double groundZ, double rockZ) {
+    const double du = std::max({p.u0 - u, 0.0, u - p.u1});
+    const double dv = std::max({p.v0 - v, 0.0, v - p.v1});
+    const double d = std::sqrt(du * du + dv * dv);
+    switch (p.kind) {
+    case PitKind::Strip:
+        return groundZ - p.zBase + d / p.soilSlope;
+    case PitKind::Trench:
+        return rockZ - p.zBase + d; // 1:1 walls
+    case PitKind::Benched:
+        break;
+    }
+    const double uc = std::clamp(u, p.u0, p.u1);
+    const double zb = p.zBase + p.baseSlopeU * (uc - p.u0);
+    if (zb >= rockZ) return zb + d / p.soilSlope; // base in soil: one slope
+    const double period = p.faceRun + p.berm;
+    // the bench profile until it reaches the rock line, then the soil slope
+    const double k = (rockZ - zb) / p.benchHeight;
+    const double n = std::floor(k);
+    const double dRock = n * period + (k - n) * p.faceRun;
+    if (d >= dRock) return rockZ + (d - dRock) / p.soilSlope;
+    const double m = std::floor(d / period);
+    const double r = d - m * period;
+    return zb + m * p.benchHeight + (r < p.faceRun ? p.benchHeight * r / p.faceRun : p.benchHeight);
+}
+
+double SiteTerrain::excavated(const Design& d, double u, double v, int* owner) {
+    const double g = ground(u, v);
+    return excavated(d, u, v, g, rockLine(u, v, g), owner);
+}
+
+double SiteTerrain::excavated(const Design& d, double u, double v, double groundZ, double rockZ, int* owner) {
+    double z = groundZ;
+    int who = -1;
+    for (std::size_t k = 0; k < d.pits.size(); ++k) {
+        const double s = pitSurface(d.pits[k], u, v, groundZ, rockZ);
+        if (s < z) {
+            z = s;
+            who = static_cast<int>(k);
+        }
+    }
+    if (owner) *owner = who;
+    return z;
+}
+
+namespace {
+Pit benched(const char* name, double u0, double u1, double v0, double v1, double z, double slopeU = 0) {
+    Pit p;
+    p.name = name;
+    p.u0 = u0;
+    p.u1 = u1;
+    p.v0 = v0;
+    p.v1 = v1;
+    p.zBase = z;
+    p.baseSlopeU = slopeU;
+    return p;
+}
+} // namespace
+
+// Names are Windows-1252 bytes: \xE7 is c-cedilla, \xE3 a-tilde, \xE1 a-acute.
+Design basicDesign() {
+    Design d;
+    d.prefix = '1';
+    d.damAxisU = -165;
+    d.damCrest = 64;
+    d.damCrestWidth = 10;
+    d.damSlopeUp = 2.2;
+    d.damSlopeDown = 1.8;
+    d.damEndV = -178;
+    d.damEndSlope = 1.4;
+    d.unitWidth = 33;
+    d.firstUnitV = 62;
+    d.spillwayFirstV = 200;
+    d.spillwayBays = 5;
+    d.spillwayBayWidth = 18;
+    d.pierWidth = 5;
+    d.powerhouseBase = -22;
+    d.intakeBase = -8;
+    d.spillwayBase = 0;
+
+    d.pits.push_back(benched("Casa de For\xE7"
+                             "a",
+                             -118, -44, 58, 164, d.powerhouseBase));
+    d.pits.push_back(benched("Tomada d'\xC1gua", -186, -118, 58, 164, d.intakeBase));
+    d.pits.push_back(benched("Vertedouro", -192, -126, 194, 322, d.spillwayBase));
+    d.pits.push_back(benched("R\xE1pido do Vertedouro", -126, 96, 194, 322, 3, -0.05));
+    d.pits.push_back(benched("Canal de Aproxima\xE7\xE3o", -292, -186, 70, 310, -3));
+    d.pits.push_back(benched("Canal de Fuga", -44, 96, 62, 160, -14, 0.06));
+    Pit strip;
+    strip.name = "Funda\xE7\xE3o da Barragem";
+    strip.kind = PitKind::Strip;
+    strip.u0 = -300;
+    strip.u1 = -40;
+    strip.v0 = -560;
+    strip.v1 = -130;
+    strip.zBase = 2.5;
+    strip.soilSlope = 2.0;
+    d.pits.push_back(strip);
+    Pit trench;
+    trench.name = "Trincheira de Veda\xE7\xE3o";
+    trench.kind = PitKind::Trench;
+    trench.u0 = -171;
+    trench.u1 = -159;
+    trench.v0 = -560;
+    trench.v1 = -150;
+    trench.zBase = 2.0;
+    d.pits.push_back(trench);
+    // the pond's floor lies 3 m below the ground at its middle, so its water can be flat
+    Pit pond =
+        benched("Lagoa de Decanta\xE7\xE3o", 205, 250, 95, 150, SiteTerrain::ground(227.5, 122.5) - 3.0);
+    pond.soilSlope = 2.5;
+    pond.makesObjects = false;
+    d.pits.push_back(pond);
+    return d;
+}
+
+// The executive design: a deeper powerhouse, a wider spillway with one more bay, a steeper dam
+// with a wider crest, and benches with wider berms.
+Design executiveDesign() {
+    Design d = basicDesign();
+    d.prefix = '2';
+    d.damSlopeUp = 2.0;
+    d.damSlopeDown = 1.6;
+    d.damCrestWidth = 12;
+    d.damEndV = -168;
+    d.unitWidth = 35;
+    d.firstUnitV = 60;
+    d.spillwayFirstV = 206;
+    d.spillwayBays = 6;
+    d.spillwayBayWidth = 16;
+    d.powerhouseBase = -27;
+    d.intakeBase = -10;
+    d.spillwayBase = -2;
+    d.pits[0] = benched(d.pits[0].name.c_str(), -122, -44, 56, 168, d.powerhouseBase);
+    d.pits[1] = benched(d.pits[1].name.c_str(), -190, -122, 56, 168, d.intakeBase);
+    d.pits[2] = benched(d.pits[2].name.c_str(), -196, -126, 200, 344, d.spillwayBase);
+    d.pits[3] = benched(d.pits[3].name.c_str(), -126, 100, 200, 344, 3, -0.05);
+    d.pits[4] = benched(d.pits[4].name.c_str(), -300, -190, 70, 330, -4);
+    d.pits[5] = benched(d.pits[5].name.c_str(), -44, 100, 60, 164, -18, 0.08);
+    for (auto& p : d.pits)
+        if (p.kind == PitKind::Benched && p.makesObjects) {
+            p.berm = 6;
+            p.faceRun = 1.0;
+        }
+    d.pits[6].zBase = 3.0;
+    d.pits[7].zBase = 3.0;
+    return d;
+}
+
+} // namespace demosite
