@@ -9,18 +9,20 @@
 // alpha of 0 never makes the view see-through, neither on screen nor in grabPicture().
 //
 // Usage by the main window:
-//   Panel1 = new TRenderPanel(this);                 // place it with setGeometry like any widget
+//   Panel1 = new TRenderPanel(this);       // placed with setGeometry like any widget
 //   Panel1->setCaption(QStringLiteral("O carregamento pode demorar ..."));
 //   Panel1->setFrameHandler([this] { MakeCurrent(); RenderFrame(*this, Model.get()); });
-//   Panel1->setResizeHandler([this](int w, int h) { /* FormResize work: MakeCurrent(); SetViewport(w, h); */
-//   }); FormShow: CreateRenderContext(*Panel1, messages);  // creates the widget's context if Qt has not yet
+//   Panel1->setResizeHandler([this](int w, int h) { MakeCurrent(); SetViewport(w, h); });
+//   FormShow: CreateRenderContext(*Panel1, messages); // makes the widget's context if Qt has not yet
 //   idle:     Panel1->update();
-//   close:    destroy the model (textures), then ReleaseRenderContext().
-//   picture:  QImage image = Panel1->grabPicture();     // what the last frame shows, opaque RGB32
+//   close:    destroy the model (its textures), then ReleaseRenderContext().
+//   picture:  QImage image = Panel1->grabPicture(); // draws once more, opaque RGB32, panel size
 // Draw frames only through the frame handler (paintGL). GL calls outside it (loading, menu
-// switches) are fine after MakeCurrent(). Keep the panel in the same top-level window for its whole
-// life: moving a QOpenGLWidget to another top-level window makes Qt recreate its context, and the
-// textures would be lost.
+// switches) are fine after MakeCurrent(). Qt sets the GL viewport to the panel's size before every
+// paintGL. Keep the panel in the same top-level window for its whole life: moving a QOpenGLWidget to
+// another top-level window makes Qt recreate its context, and the textures would be lost. A panel
+// destroyed while it holds the context releases it (ForgetRenderSurface), so later operations do
+// nothing.
 #pragma once
 
 #include <QImage>
