@@ -113,7 +113,8 @@ void TScheduleBinding::readIndex() {
     std::string text;
     char buffer[65536];
     std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        text.append(buffer, n);
     if (std::ferror(file.get())) {
         fail("ler o", reasonText(errno));
         return;
@@ -126,7 +127,8 @@ void TScheduleBinding::readIndex() {
         std::string_view line(text.data() + start, end - start);
         if (lineFeed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         const auto semicolon = line.find(';');
-        const std::string_view key = semicolon == std::string_view::npos ? std::string_view() : line.substr(0, semicolon);
+        const std::string_view key =
+            semicolon == std::string_view::npos ? std::string_view() : line.substr(0, semicolon);
         lines_.try_emplace(std::string(key), line); // the first line of a key wins
         start = end + 1;
     }
@@ -157,7 +159,8 @@ void TScheduleBinding::Bind(T3DObject& object, TDateTime defaultDate) {
 
 void TScheduleBinding::ParseLine(std::string_view line, T3DObject& object, int currentYear) {
     std::string_view rest = line;
-    TDateTime* const dates[4] = {&object.PlannedStart, &object.PlannedEnd, &object.ActualStart, &object.ActualEnd};
+    TDateTime* const dates[4] = {&object.PlannedStart, &object.PlannedEnd, &object.ActualStart,
+                                 &object.ActualEnd};
     for (TDateTime* date : dates) {
         rest = nextRest(rest);
         *date = ParseDate(fieldOf(rest), currentYear);

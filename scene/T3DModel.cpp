@@ -36,8 +36,8 @@ T3DModel::~T3DModel() {
     EndLoad();
 }
 
-bool T3DModel::LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile, IProgressGauge& gauge,
-                            IMessageSink& messages, ITextureService& textures) {
+bool T3DModel::LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile,
+                            IProgressGauge& gauge, IMessageSink& messages, ITextureService& textures) {
     Clear();
     textures_ = &textures;
     gauge.SetProgress(1);
@@ -67,7 +67,8 @@ void T3DModel::Clear() {
         if (object->Material.HasTexture) names.insert(object->Material.TextureId);
     Objects.clear();
     if (textures_)
-        for (std::uint32_t name : names) textures_->DeleteTexture(name);
+        for (std::uint32_t name : names)
+            textures_->DeleteTexture(name);
     Materials.clear();
 }
 
@@ -99,12 +100,15 @@ void T3DModel::EndLoad() {
             if (object->Material.HasTexture) taken.insert(object->Material.TextureId);
         std::set<std::uint32_t> orphans;
         for (const auto& material : Materials)
-            if (material->HasTexture && !taken.contains(material->TextureId)) orphans.insert(material->TextureId);
-        for (std::uint32_t name : orphans) textures_->DeleteTexture(name);
+            if (material->HasTexture && !taken.contains(material->TextureId))
+                orphans.insert(material->TextureId);
+        for (std::uint32_t name : orphans)
+            textures_->DeleteTexture(name);
     }
     Materials.clear();
 }
 
 void T3DModel::SelectObject(int number) {
-    for (const auto& object : Objects) object->Selected = object->Number == number && number >= 1;
+    for (const auto& object : Objects)
+        object->Selected = object->Number == number && number >= 1;
 }

@@ -25,7 +25,9 @@ std::int32_t readCount(TChunk& chunk, std::int32_t recordSize, bool& cut) {
 }
 } // namespace
 
-T3DObject::T3DObject(TDateTime defaultDate) : PlannedStart(defaultDate), PlannedEnd(defaultDate) { SetDrawMode(0); }
+T3DObject::T3DObject(TDateTime defaultDate) : PlannedStart(defaultDate), PlannedEnd(defaultDate) {
+    SetDrawMode(0);
+}
 
 void T3DObject::SetDrawMode(std::uint8_t mode) {
     DrawMode = mode;
@@ -70,8 +72,10 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
             if (!Vertices.empty()) {
                 BoundsMax = BoundsMin = Vertices.front();
                 for (const Vector3& v : Vertices) {
-                    BoundsMax = {std::max(BoundsMax.X, v.X), std::max(BoundsMax.Y, v.Y), std::max(BoundsMax.Z, v.Z)};
-                    BoundsMin = {std::min(BoundsMin.X, v.X), std::min(BoundsMin.Y, v.Y), std::min(BoundsMin.Z, v.Z)};
+                    BoundsMax = {std::max(BoundsMax.X, v.X), std::max(BoundsMax.Y, v.Y),
+                                 std::max(BoundsMax.Z, v.Z)};
+                    BoundsMin = {std::min(BoundsMin.X, v.X), std::min(BoundsMin.Y, v.Y),
+                                 std::min(BoundsMin.Z, v.Z)};
                 }
             }
             BoundsSize = BoundsMax - BoundsMin;
@@ -144,7 +148,8 @@ void T3DObject::MakeDrawable() {
 void T3DObject::PrepareNormals() {
     // Face by face in face order, each face normal added once to each distinct vertex of the
     // face: the same sums, in the same order of additions, as summing per vertex over all faces.
-    const std::size_t vertexCount = std::min(static_cast<std::size_t>(std::max(VertexCount, 0)), Vertices.size());
+    const std::size_t vertexCount =
+        std::min(static_cast<std::size_t>(std::max(VertexCount, 0)), Vertices.size());
     Normals.assign(vertexCount, Vector3{});
     std::vector<std::int32_t> uses(vertexCount, 0);
     for (const Face& f : Faces) {

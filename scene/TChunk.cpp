@@ -31,7 +31,9 @@ TChunk::TChunk(T3DModel* model, std::span<const std::uint8_t> file)
     : Model(model), data_(file.data()),
       size_(static_cast<std::int32_t>(std::min<std::size_t>(file.size(), INT32_MAX))) {}
 
-TChunk TChunk::Child() const { return TChunk(Model, data_ + BytesRead, Remaining(), depth_ + 1); }
+TChunk TChunk::Child() const {
+    return TChunk(Model, data_ + BytesRead, Remaining(), depth_ + 1);
+}
 
 int TChunk::ReadHeader() {
     BytesRead = 0;
@@ -59,7 +61,8 @@ int TChunk::ReadHeader() {
 }
 
 bool TChunk::HeaderIsSound() const {
-    return headerComplete_ && static_cast<std::uint32_t>(Length) >= static_cast<std::uint32_t>(kChunkHeaderSize);
+    return headerComplete_ &&
+           static_cast<std::uint32_t>(Length) >= static_cast<std::uint32_t>(kChunkHeaderSize);
 }
 
 bool TChunk::ReadBytes(void* buffer, std::size_t n) {

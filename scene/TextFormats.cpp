@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -34,14 +34,18 @@ void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
 
 constexpr std::int64_t kDayZero = daysFromCivil(1899, 12, 30);
 
-bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && isLeap(year) ? 29 : kDays[month - 1];
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A cursor over date text: blanks may stand before every number and separator.
 class DateScanner {
@@ -51,7 +55,8 @@ public:
     explicit DateScanner(std::string_view text) : text_(text) {}
 
     void skipBlanks() {
-        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+        while (pos_ < text_.size() && text_[pos_] == ' ')
+            ++pos_;
     }
     bool separator() {
         skipBlanks();
@@ -92,8 +97,8 @@ private:
 bool TryEncodeDate(int year, int month, int day, TDateTime& date) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
         return false;
-    date = static_cast<TDateTime>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
-                                  kDayZero);
+    date = static_cast<TDateTime>(
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kDayZero);
     return true;
 }
 
@@ -157,7 +162,8 @@ TDateTime ParseDate(std::string_view text, int currentYear) {
 float ParseNumber(std::string_view text) {
     std::size_t pos = 0;
     const auto blanks = [&] {
-        while (pos < text.size() && text[pos] == ' ') ++pos;
+        while (pos < text.size() && text[pos] == ' ')
+            ++pos;
     };
     blanks();
     bool negative = false;
@@ -216,8 +222,8 @@ std::string FormatGeneral(double value, int significantDigits) {
     if (significantDigits < 1) significantDigits = 1;
     if (significantDigits > 17) significantDigits = 17;
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                      significantDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     // text is "-d.ddde+XX": split into sign, digits and exponent
     std::string out = text.front() == '-' ? "-" : "";
@@ -227,7 +233,8 @@ std::string FormatGeneral(double value, int significantDigits) {
         if (isDigit(text[pos])) digits += text[pos];
     int exponent = 0;
     std::from_chars(text.data() + pos + (text[pos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     if (exponent >= -5 && exponent < significantDigits) {
         if (exponent >= 0) {

@@ -24,7 +24,8 @@ std::vector<std::uint8_t> richScene() {
         w.begin(kObject);
         w.cstring("Camera01");
         w.begin(kCamera);
-        for (int i = 0; i < 8; ++i) w.f32(0.5f);
+        for (int i = 0; i < 8; ++i)
+            w.f32(0.5f);
         w.end();
         w.end();
         writeMeshObject(w, "2BDam", triangleMesh("Stone"));
@@ -34,7 +35,8 @@ std::vector<std::uint8_t> richScene() {
 // Offset of the first occurrence of a chunk id followed by a plausible length.
 std::size_t findChunk(const std::vector<std::uint8_t>& bytes, std::uint16_t id, std::size_t from = 0) {
     for (std::size_t i = from; i + 6 <= bytes.size(); ++i) {
-        const std::uint32_t length = bytes[i + 2] | bytes[i + 3] << 8 | bytes[i + 4] << 16 | bytes[i + 5] << 24;
+        const std::uint32_t length =
+            bytes[i + 2] | bytes[i + 3] << 8 | bytes[i + 4] << 16 | bytes[i + 5] << 24;
         if (bytes[i] == (id & 0xFF) && bytes[i + 1] == (id >> 8) && length >= 6 && length <= bytes.size() - i)
             return i;
     }
@@ -43,7 +45,8 @@ std::size_t findChunk(const std::vector<std::uint8_t>& bytes, std::uint16_t id, 
 }
 
 void setLength(std::vector<std::uint8_t>& bytes, std::size_t chunk, std::uint32_t length) {
-    for (int i = 0; i < 4; ++i) bytes[chunk + 2 + i] = static_cast<std::uint8_t>(length >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[chunk + 2 + i] = static_cast<std::uint8_t>(length >> (8 * i));
 }
 
 // Every model the reader leaves must be safe to draw.
@@ -100,10 +103,10 @@ TEST_F(BadInput, TruncatedFileKeepsTheObjectsBeforeTheCut) {
 
 struct LengthCase {
     const char* label;
-    std::uint16_t chunk;   // the chunk whose length is broken (first occurrence)
+    std::uint16_t chunk; // the chunk whose length is broken (first occurrence)
     std::uint32_t length;
-    int objects;           // objects in the model afterwards
-    int firstObjectFaces;  // FaceCount of the first object
+    int objects;          // objects in the model afterwards
+    int firstObjectFaces; // FaceCount of the first object
 };
 
 class BrokenLength : public SceneFixture, public ::testing::WithParamInterface<LengthCase> {};
@@ -130,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"smoothingZero", kSmoothGroups, 0, 3, 2},
         // Past the end of the parent or the file: read as far as the parent goes.
         LengthCase{"mainHuge", kMain, 0xFFFFFFFF, 3, 2}, LengthCase{"objectHuge", kObject, 0xFFFFFFFF, 1, 2},
-        LengthCase{"verticesHugeTakeTheMesh", kVertices, 0xFFFFFFFF, 3, 0}, LengthCase{"facesHuge", kFaces, 0x7FFFFFFF, 3, 2},
+        LengthCase{"verticesHugeTakeTheMesh", kVertices, 0xFFFFFFFF, 3, 0},
+        LengthCase{"facesHuge", kFaces, 0x7FFFFFFF, 3, 2},
         LengthCase{"materialHuge", kMaterial, 0x80000000, 0, 0},
         LengthCase{"mapFileHuge", kMapFile, 0xFFFFFFF0, 3, 2}),
     ByLabel());
@@ -172,12 +176,14 @@ TEST_P(ShortRecords, CountBecomesTheRecordsPresent) {
         if (c.chunk != kVertices) {
             w.begin(kVertices);
             w.u16(3);
-            for (float f : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f}) w.f32(f);
+            for (float f : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f})
+                w.f32(f);
             w.end();
         }
         w.begin(c.chunk);
         w.u16(65535);
-        for (int i = 0; i < c.present * c.recordSize / 2; ++i) w.u16(i % 3 == 0 ? 0 : static_cast<std::uint16_t>(i % 3));
+        for (int i = 0; i < c.present * c.recordSize / 2; ++i)
+            w.u16(i % 3 == 0 ? 0 : static_cast<std::uint16_t>(i % 3));
         w.u8(0xEE); // part of one more record
         w.end();
         w.end();
@@ -201,7 +207,8 @@ TEST_P(ShortRecords, CountBecomesTheRecordsPresent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ShortRecords,
-                         ::testing::Values(CountCase{"vertices", kVertices, 12, 5}, CountCase{"faces", kFaces, 8, 4},
+                         ::testing::Values(CountCase{"vertices", kVertices, 12, 5},
+                                           CountCase{"faces", kFaces, 8, 4},
                                            CountCase{"texCoords", kTexCoords, 8, 2},
                                            CountCase{"noVertices", kVertices, 12, 0}),
                          ByLabel());
@@ -213,7 +220,8 @@ TEST_F(BadInput, VertexChunkLongerThanItsCountIsSkippedWhole) {
         w.begin(kTriMesh);
         w.begin(kVertices);
         w.u16(1);
-        for (int i = 0; i < 6; ++i) w.f32(5.0f);
+        for (int i = 0; i < 6; ++i)
+            w.f32(5.0f);
         w.end();
         w.end();
         w.end();
@@ -244,11 +252,13 @@ TEST_F(BadInput, FacesBeforeTheirVerticesAreCheckedAgainstTheFinalVertexList) {
         w.begin(kTriMesh);
         w.begin(kFaces);
         w.u16(1);
-        for (std::uint16_t v : {0, 1, 2, 0}) w.u16(v);
+        for (std::uint16_t v : {0, 1, 2, 0})
+            w.u16(v);
         w.end();
         w.begin(kVertices);
         w.u16(3);
-        for (float f : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f}) w.f32(f);
+        for (float f : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f})
+            w.f32(f);
         w.end();
         w.end();
         w.end();
@@ -272,7 +282,8 @@ TEST_P(TexCoordPadding, TexturedObjectsGetOneCoordinatePerVertex) {
     const auto bytes = scene([&](ChunkWriter& w) {
         writeMaterial(w, {"M", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, c.textured ? "T.BMP" : ""});
         MeshData mesh = triangleMesh("M");
-        for (int i = 0; i < c.texCoords; ++i) mesh.texCoords.push_back({0.5f, 0.25f});
+        for (int i = 0; i < c.texCoords; ++i)
+            mesh.texCoords.push_back({0.5f, 0.25f});
         writeMeshObject(w, "A", mesh);
     });
     ASSERT_TRUE(load(bytes));
@@ -332,11 +343,13 @@ TEST_F(BadInput, FaceCountLargerThanTheListSwallowsItsSubChunks) {
         w.begin(kTriMesh);
         w.begin(kVertices);
         w.u16(3);
-        for (float f : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f}) w.f32(f);
+        for (float f : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f})
+            w.f32(f);
         w.end();
         w.begin(kFaces);
         w.u16(3); // one face written
-        for (std::uint16_t v : {0, 1, 2, 7}) w.u16(v);
+        for (std::uint16_t v : {0, 1, 2, 7})
+            w.u16(v);
         w.begin(kFaceMaterial); // 8 bytes of this group are taken as the second face
         w.cstring("M");
         w.u16(0);
@@ -355,7 +368,8 @@ TEST_F(BadInput, FaceCountLargerThanTheListSwallowsItsSubChunks) {
 
 TEST_F(BadInput, GarbageAfterTheMainChunkIsIgnored) {
     auto bytes = richScene();
-    for (int i = 0; i < 5; ++i) bytes.push_back(0xAB);
+    for (int i = 0; i < 5; ++i)
+        bytes.push_back(0xAB);
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(model.ObjectCount(), 3);
 }
@@ -373,9 +387,11 @@ TEST_F(BadInput, NestingIsWalkedToAFixedDepthAndNoFurther) {
     for (int levels : {30, 100000}) {
         ChunkWriter w;
         w.begin(kMain);
-        for (int i = 0; i < levels; ++i) w.begin(kEditor);
+        for (int i = 0; i < levels; ++i)
+            w.begin(kEditor);
         writeMeshObject(w, "Deep", triangleMesh());
-        for (int i = 0; i < levels; ++i) w.end();
+        for (int i = 0; i < levels; ++i)
+            w.end();
         writeMeshObject(w, "Shallow", triangleMesh());
         w.end();
         ASSERT_TRUE(load(w.take()));

@@ -75,7 +75,8 @@ TEST_F(Loader, ReadsObjectsMeshesAndMaterialsInFileOrder) {
     EXPECT_FLOAT_EQ(m.Ambient.Color[0], 10 * (1.0f / 255.0f));
     EXPECT_FLOAT_EQ(m.Specular.Color[2], 1.0f);
     EXPECT_FLOAT_EQ(m.Shininess, 64.0f);
-    for (float c : m.Emission.Color) EXPECT_EQ(c, 0.0f);
+    for (float c : m.Emission.Color)
+        EXPECT_EQ(c, 0.0f);
 
     // An object without a face material group keeps an empty material.
     const TMaterial& plain = model.Objects[1]->Material;
@@ -107,7 +108,9 @@ TEST_F(Loader, FailsWithoutMainChunkOrFile) {
 }
 
 TEST_F(Loader, SceneWithoutNamedObjectsHasNone) {
-    ASSERT_TRUE(load(scene([](ChunkWriter& w) { writeMaterial(w, {"M", {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, 0, ""}); })));
+    ASSERT_TRUE(load(scene([](ChunkWriter& w) {
+        writeMaterial(w, {"M", {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, 0, ""});
+    })));
     EXPECT_EQ(model.ObjectCount(), 0);
     EXPECT_EQ(model.MaterialCount(), 0);
     EXPECT_EQ(gauge.Position, 1);
@@ -194,13 +197,15 @@ TEST_F(Loader, CameraAndLightObjectsHaveNoGeometryButTakePart) {
         w.begin(kObject);
         w.cstring("Camera01");
         w.begin(kCamera);
-        for (int i = 0; i < 8; ++i) w.f32(1.0f);
+        for (int i = 0; i < 8; ++i)
+            w.f32(1.0f);
         w.end();
         w.end();
         w.begin(kObject);
         w.cstring("Light01");
         w.begin(kLight);
-        for (int i = 0; i < 3; ++i) w.f32(2.0f);
+        for (int i = 0; i < 3; ++i)
+            w.f32(2.0f);
         w.end();
         w.end();
     });
@@ -212,8 +217,9 @@ TEST_F(Loader, CameraAndLightObjectsHaveNoGeometryButTakePart) {
         EXPECT_TRUE(object->Normals.empty());
     }
     EXPECT_EQ(gauge.Position, 1 + 2 * 2);
-    EXPECT_EQ(readFile(schedulePath()), "Camera01;01/05/2015;01/05/2015;01/05/2015;01/05/2015;0;0,00;0,00\r\n"
-                                        "Light01;01/05/2015;01/05/2015;01/05/2015;01/05/2015;0;0,00;0,00\r\n");
+    EXPECT_EQ(readFile(schedulePath()),
+              "Camera01;01/05/2015;01/05/2015;01/05/2015;01/05/2015;0;0,00;0,00\r\n"
+              "Light01;01/05/2015;01/05/2015;01/05/2015;01/05/2015;0;0,00;0,00\r\n");
 }
 
 // Material matching: exact bytes, against the catalogue read so far, last group wins.
@@ -232,7 +238,8 @@ TEST_P(MaterialMatch, CopiesTheLastFoundGroup) {
     const MatchCase& c = GetParam();
     const auto bytes = scene([&](ChunkWriter& w) {
         std::uint8_t red = 0;
-        for (const auto& name : c.definedBefore) writeMaterial(w, {name, {0, 0, 0}, {++red, 0, 0}, {0, 0, 0}, 0, ""});
+        for (const auto& name : c.definedBefore)
+            writeMaterial(w, {name, {0, 0, 0}, {++red, 0, 0}, {0, 0, 0}, 0, ""});
         w.begin(kObject);
         w.cstring("A");
         w.begin(kTriMesh);
@@ -250,7 +257,8 @@ TEST_P(MaterialMatch, CopiesTheLastFoundGroup) {
         w.end();
         w.end();
         w.end();
-        for (const auto& name : c.definedAfter) writeMaterial(w, {name, {0, 0, 0}, {200, 0, 0}, {0, 0, 0}, 0, ""});
+        for (const auto& name : c.definedAfter)
+            writeMaterial(w, {name, {0, 0, 0}, {200, 0, 0}, {0, 0, 0}, 0, ""});
     });
     ASSERT_TRUE(load(bytes));
     const TMaterial& m = model.Objects[0]->Material;
@@ -258,7 +266,8 @@ TEST_P(MaterialMatch, CopiesTheLastFoundGroup) {
     EXPECT_FLOAT_EQ(m.Diffuse.Color[0], c.expectRed / 255.0f);
     if (c.expectRed == 0) {
         for (const auto* p : {&m.Ambient, &m.Diffuse, &m.Specular})
-            for (float v : p->Color) EXPECT_EQ(v, 0.0f);
+            for (float v : p->Color)
+                EXPECT_EQ(v, 0.0f);
         EXPECT_EQ(m.Shininess, 0.0f);
         EXPECT_FALSE(m.HasTexture);
     }
@@ -317,7 +326,8 @@ TEST_F(Loader, MapOfAMaterialNoObjectUsesIsReleasedAtTheEndOfTheLoad) {
     EXPECT_EQ(textures.Deleted, std::vector<std::uint32_t>{2});
     {
         T3DModel other(kReferenceDate);
-        ASSERT_TRUE(other.LoadFromFile(scenePath().string(), schedulePath().string(), gauge, messages, textures));
+        ASSERT_TRUE(
+            other.LoadFromFile(scenePath().string(), schedulePath().string(), gauge, messages, textures));
     } // destroying a model deletes its objects' names
     EXPECT_EQ(textures.Deleted, (std::vector<std::uint32_t>{2, 4, 3}));
 }
@@ -356,7 +366,8 @@ struct FormCase {
 
 std::vector<std::uint8_t> floats(std::initializer_list<float> values) {
     ChunkWriter w;
-    for (float v : values) w.f32(v);
+    for (float v : values)
+        w.f32(v);
     return w.take();
 }
 

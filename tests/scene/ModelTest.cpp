@@ -28,7 +28,8 @@ TEST(Model, NewObjectsTakeTheDefaultDateAndTheirPosition) {
     T3DModel model(kReferenceDate);
     EXPECT_EQ(model.ObjectCount(), 0);
     model.SelectObject(0); // nothing to do on an empty model
-    for (int i = 0; i < 5; ++i) model.AddObject()->Name = "n" + std::to_string(5 - i);
+    for (int i = 0; i < 5; ++i)
+        model.AddObject()->Name = "n" + std::to_string(5 - i);
     EXPECT_EQ(model.Objects[0]->Number, 1);
     EXPECT_EQ(model.Objects[4]->Number, 5);
     const T3DObject& o = *model.Objects[2];
@@ -49,14 +50,18 @@ TEST(Model, NewObjectsTakeTheDefaultDateAndTheirPosition) {
 
 TEST(Model, SelectObjectSelectsExactlyOneByNumber) {
     T3DModel model(0);
-    for (int i = 0; i < 5; ++i) model.AddObject();
+    for (int i = 0; i < 5; ++i)
+        model.AddObject();
     model.Objects[0]->Selected = true;
     model.SelectObject(3);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(model.Objects[i]->Selected, i == 2) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(model.Objects[i]->Selected, i == 2) << i;
     model.SelectObject(0);
-    for (const auto& o : model.Objects) EXPECT_FALSE(o->Selected);
+    for (const auto& o : model.Objects)
+        EXPECT_FALSE(o->Selected);
     model.SelectObject(6); // beyond the model: nothing selected
-    for (const auto& o : model.Objects) EXPECT_FALSE(o->Selected);
+    for (const auto& o : model.Objects)
+        EXPECT_FALSE(o->Selected);
 }
 
 TEST(Model, SetDrawModeTable) {
@@ -102,7 +107,8 @@ TEST(Normals, SingleTriangleFacesUp) {
     T3DObject o = meshObject({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
     o.PrepareNormals();
     ASSERT_EQ(o.Normals.size(), 3u);
-    for (const Vector3& n : o.Normals) expectVector(n, 0, 0, 1);
+    for (const Vector3& n : o.Normals)
+        expectVector(n, 0, 0, 1);
 }
 
 TEST(Normals, SharedVerticesLeanTowardTheLargerTriangle) {
@@ -159,7 +165,8 @@ TEST(Normals, UnusedVertexGetsZero) {
 TEST(Normals, LargestObjectIsPrepared) {
     // 65,535 vertices on a strip and 65,535 faces: each vertex's normal is (0, 0, 1).
     std::vector<Vector3> v;
-    for (int i = 0; i < 65535; ++i) v.push_back({static_cast<float>(i / 2), static_cast<float>(i % 2), 0});
+    for (int i = 0; i < 65535; ++i)
+        v.push_back({static_cast<float>(i / 2), static_cast<float>(i % 2), 0});
     std::vector<Face> f;
     for (std::uint32_t i = 0; i < 65535; ++i) {
         const std::uint32_t a = i % 65533;

@@ -21,7 +21,8 @@ namespace {
 struct Json {
     using Object = std::map<std::string, Json>;
     using Array = std::vector<Json>;
-    std::variant<std::nullptr_t, bool, double, std::string, std::shared_ptr<Array>, std::shared_ptr<Object>> value;
+    std::variant<std::nullptr_t, bool, double, std::string, std::shared_ptr<Array>, std::shared_ptr<Object>>
+        value;
 
     const Json& operator[](const std::string& key) const {
         static const Json none;
@@ -55,7 +56,8 @@ private:
         throw std::runtime_error("JSON: " + what + " at " + std::to_string(pos_));
     }
     void blanks() {
-        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])))
+            ++pos_;
     }
     char peek() {
         blanks();
@@ -121,7 +123,8 @@ private:
             j.value = nullptr;
         } else {
             const std::size_t start = pos_;
-            while (pos_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[pos_]) != std::string_view::npos)
+            while (pos_ < text_.size() &&
+                   std::string_view("+-0123456789.eE").find(text_[pos_]) != std::string_view::npos)
                 ++pos_;
             if (start == pos_) fail("unexpected character");
             j.value = std::stod(text_.substr(start, pos_ - start));
@@ -140,11 +143,21 @@ private:
             if (pos_ >= text_.size()) fail("cut escape");
             c = text_[pos_++];
             switch (c) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
             case 'u': {
                 if (pos_ + 4 > text_.size()) fail("cut \\u escape");
                 const unsigned cp = static_cast<unsigned>(std::stoul(text_.substr(pos_, 4), nullptr, 16));
@@ -153,7 +166,9 @@ private:
                 out += cp < 0x100 ? static_cast<char>(cp) : '?';
                 break;
             }
-            default: out += c; break;
+            default:
+                out += c;
+                break;
             }
         }
         expect('"');
@@ -181,11 +196,13 @@ TEST_F(RealFiles, LoadWithReferenceNamesAndCounts) {
         ++models;
         const Json& summary = facts["summary"];
         std::filesystem::remove(schedulePath());
-        ASSERT_TRUE(model.LoadFromFile((kCorpus / file).string(), schedulePath().string(), gauge, messages, textures));
+        ASSERT_TRUE(model.LoadFromFile((kCorpus / file).string(), schedulePath().string(), gauge, messages,
+                                       textures));
 
         const auto& names = summary["object_names_in_file_order"].array();
         ASSERT_EQ(model.ObjectCount(), static_cast<int>(names.size()));
-        for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(model.Objects[i]->Name, names[i].string()) << i;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(model.Objects[i]->Name, names[i].string()) << i;
 
         // Objects missing from 3dsdump's mesh list are cameras and lights: no geometry.
         const Json& counts = summary["mesh_vertices_faces_3dsdump"];
@@ -205,7 +222,8 @@ TEST_F(RealFiles, LoadWithReferenceNamesAndCounts) {
         for (std::size_t i = 0; i < scanned.size(); ++i) {
             const T3DObject& object = *model.Objects[i];
             if (scanned[i]["texcoords"].isNumber()) {
-                EXPECT_EQ(object.TexCoordCount, static_cast<int>(scanned[i]["texcoords"].number())) << object.Name;
+                EXPECT_EQ(object.TexCoordCount, static_cast<int>(scanned[i]["texcoords"].number()))
+                    << object.Name;
             }
             const Json& groups = scanned[i]["material_groups"];
             const std::string last =

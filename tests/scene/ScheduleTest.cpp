@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "ScheduleBinding.h"
 #include "SceneFixture.h"
+#include "ScheduleBinding.h"
 
 using namespace chunk3ds;
 
@@ -13,7 +13,8 @@ namespace {
 
 std::vector<std::uint8_t> namedObjects(const std::vector<std::string>& names) {
     return scene([&](ChunkWriter& w) {
-        for (const auto& name : names) writeMeshObject(w, name, triangleMesh());
+        for (const auto& name : names)
+            writeMeshObject(w, name, triangleMesh());
     });
 }
 
@@ -59,7 +60,8 @@ TEST_F(Schedule, TemplateUsesTheModelsDefaultDateAndRawNameBytes) {
     T3DModel other(EncodeDate(2020, 2, 29));
     writeFile(scenePath(), namedObjects({"Pr\xC9-\x80"}));
     ASSERT_TRUE(other.LoadFromFile(scenePath().string(), schedulePath().string(), gauge, messages, textures));
-    EXPECT_EQ(readFile(schedulePath()), "Pr\xC9-\x80;29/02/2020;29/02/2020;29/02/2020;29/02/2020;0;0,00;0,00\r\n");
+    EXPECT_EQ(readFile(schedulePath()),
+              "Pr\xC9-\x80;29/02/2020;29/02/2020;29/02/2020;29/02/2020;0;0,00;0,00\r\n");
 }
 
 TEST_F(Schedule, ExistingFileIsReadAndNeverChanged) {
@@ -203,7 +205,8 @@ protected:
         ASSERT_EQ(messages.Shown.size(), 1u);
         const auto& [text, caption] = messages.Shown[0];
         EXPECT_EQ(caption, "KALDRO: Divare Dinâmico");
-        EXPECT_NE(text.find("Não foi possível " + action + " o arquivo de cronograma \"" + schedule.string() + "\": "),
+        EXPECT_NE(text.find("Não foi possível " + action + " o arquivo de cronograma \"" + schedule.string() +
+                            "\": "),
                   std::string::npos)
             << text;
         EXPECT_NE(text.find(reason), std::string::npos) << text;
@@ -266,7 +269,8 @@ TEST_F(ScheduleFailure, MissingFolder) {
 TEST_F(ScheduleFailure, ReadOnlyFolder) {
     const auto folder = dir / "readonly";
     std::filesystem::create_directory(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (permissionsIgnored(folder)) {
         // Permissions are not enforced for this user (root): a folder in the file's place
         // stands in for the medium that refuses the file.
@@ -285,7 +289,8 @@ TEST_F(ScheduleFailure, UnreadableFile) {
     std::FILE* probe = std::fopen(schedulePath().c_str(), "rb");
     if (probe) {
         std::fclose(probe);
-        GTEST_SKIP() << "permissions are not enforced for this user; FolderInPlaceOfTheFile covers a read failure";
+        GTEST_SKIP()
+            << "permissions are not enforced for this user; FolderInPlaceOfTheFile covers a read failure";
     }
     loadExpectingOneMessage(schedulePath(), "ler", "permissão negada");
     std::filesystem::permissions(schedulePath(), std::filesystem::perms::owner_read);
@@ -296,7 +301,8 @@ TEST(ScheduleBindingUnit, TemplateLineOfAnObject) {
     T3DObject o(EncodeDate(2015, 5, 1));
     o.Name = "1RX";
     o.PlannedEnd = EncodeDate(2016, 12, 31);
-    EXPECT_EQ(TScheduleBinding::TemplateLine(o), "1RX;01/05/2015;31/12/2016;01/05/2015;31/12/2016;0;0,00;0,00\r\n");
+    EXPECT_EQ(TScheduleBinding::TemplateLine(o),
+              "1RX;01/05/2015;31/12/2016;01/05/2015;31/12/2016;0;0,00;0,00\r\n");
 }
 
 TEST(ScheduleBindingUnit, TwoDigitYearsUseTheGivenCurrentYear) {

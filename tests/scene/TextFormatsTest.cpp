@@ -72,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Calendar and shape.
         DateCase{"29/02/2016", 2016, 2, 29}, DateCase{"29/02/2015", 0, 0, 0}, DateCase{"31/02/2015", 0, 0, 0},
         DateCase{"00/05/2015", 0, 0, 0}, DateCase{"01/13/2015", 0, 0, 0}, DateCase{"01/05/0", 2000, 5, 1},
-        DateCase{"01/05/0000", 0, 0, 0},
-        DateCase{"2015-05-01", 0, 0, 0}, DateCase{"2015/05/01", 0, 0, 0}, DateCase{"01.05.2015", 0, 0, 0},
-        DateCase{"01/05/2015 x", 0, 0, 0}, DateCase{"01/05/2015 / 3", 0, 0, 0}, DateCase{"", 0, 0, 0},
-        DateCase{"   ", 0, 0, 0}, DateCase{"01", 0, 0, 0}, DateCase{"01/", 0, 0, 0}, DateCase{"/05/2015", 0, 0, 0},
+        DateCase{"01/05/0000", 0, 0, 0}, DateCase{"2015-05-01", 0, 0, 0}, DateCase{"2015/05/01", 0, 0, 0},
+        DateCase{"01.05.2015", 0, 0, 0}, DateCase{"01/05/2015 x", 0, 0, 0},
+        DateCase{"01/05/2015 / 3", 0, 0, 0}, DateCase{"", 0, 0, 0}, DateCase{"   ", 0, 0, 0},
+        DateCase{"01", 0, 0, 0}, DateCase{"01/", 0, 0, 0}, DateCase{"/05/2015", 0, 0, 0},
         DateCase{"+1/05/2015", 0, 0, 0}, DateCase{"\t01/05/2015", 0, 0, 0}));
 
 TEST(Dates, YearWindowFollowsTheCurrentYear) {
@@ -105,16 +105,16 @@ TEST_P(NumberText, ParsesWithDecimalComma) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, NumberText,
     ::testing::Values(NumberCase{"0,00", 0}, NumberCase{"1234,5", 1234.5f}, NumberCase{"  -12,25  ", -12.25f},
-                      NumberCase{"+7", 7}, NumberCase{",5", 0.5f}, NumberCase{"5,", 5}, NumberCase{"1E3", 1000},
-                      NumberCase{"1,5e-2", 0.015f}, NumberCase{"2e+2", 200}, NumberCase{"007", 7},
-                      NumberCase{"3,4E38", 3.4e38f}, NumberCase{"1E-50", 0},
+                      NumberCase{"+7", 7}, NumberCase{",5", 0.5f}, NumberCase{"5,", 5},
+                      NumberCase{"1E3", 1000}, NumberCase{"1,5e-2", 0.015f}, NumberCase{"2e+2", 200},
+                      NumberCase{"007", 7}, NumberCase{"3,4E38", 3.4e38f}, NumberCase{"1E-50", 0},
                       // Invalid: 0.
                       NumberCase{"", 0}, NumberCase{"   ", 0}, NumberCase{",", 0}, NumberCase{"-", 0},
                       NumberCase{"1.5", 0}, NumberCase{"1.234,5", 0}, NumberCase{"1 234", 0},
-                      NumberCase{"1,2,3", 0}, NumberCase{"12 m3", 0}, NumberCase{"1E", 0}, NumberCase{"1E+", 0},
-                      NumberCase{"E5", 0}, NumberCase{"--1", 0}, NumberCase{"1e400", 0}, NumberCase{"4E38", 0},
-                      NumberCase{"-4E38", 0}, NumberCase{"0x10", 0}, NumberCase{"inf", 0}, NumberCase{"nan", 0},
-                      NumberCase{"1;2", 0}));
+                      NumberCase{"1,2,3", 0}, NumberCase{"12 m3", 0}, NumberCase{"1E", 0},
+                      NumberCase{"1E+", 0}, NumberCase{"E5", 0}, NumberCase{"--1", 0}, NumberCase{"1e400", 0},
+                      NumberCase{"4E38", 0}, NumberCase{"-4E38", 0}, NumberCase{"0x10", 0},
+                      NumberCase{"inf", 0}, NumberCase{"nan", 0}, NumberCase{"1;2", 0}));
 
 struct GeneralCase {
     double value;
@@ -154,28 +154,29 @@ TEST_P(CodePage, ConvertsBothWays) {
     EXPECT_EQ(Utf8ToCp1252(GetParam().utf8), GetParam().cp1252);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CodePage,
-                         ::testing::Values(CodePageCase{"Dam 1", "Dam 1"},
-                                           CodePageCase{"Din\xE2mico", "Din\xC3\xA2mico"},
-                                           CodePageCase{"\xC3\xA2", "\xC3\x83\xC2\xA2"},
-                                           CodePageCase{"PROJETO B\xC1SICO ", "PROJETO B\xC3\x81SICO "},
-                                           CodePageCase{"\x80\x9F\xA0\xFF", "\xE2\x82\xAC\xC5\xB8\xC2\xA0\xC3\xBF"},
-                                           CodePageCase{"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
-                                           CodePageCase{std::string("a\0b", 3), std::string("a\0b", 3)}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CodePage,
+    ::testing::Values(CodePageCase{"Dam 1", "Dam 1"}, CodePageCase{"Din\xE2mico", "Din\xC3\xA2mico"},
+                      CodePageCase{"\xC3\xA2", "\xC3\x83\xC2\xA2"},
+                      CodePageCase{"PROJETO B\xC1SICO ", "PROJETO B\xC3\x81SICO "},
+                      CodePageCase{"\x80\x9F\xA0\xFF", "\xE2\x82\xAC\xC5\xB8\xC2\xA0\xC3\xBF"},
+                      CodePageCase{"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+                      CodePageCase{std::string("a\0b", 3), std::string("a\0b", 3)}));
 
 TEST(CodePage, EveryByteSurvivesTheRoundTrip) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
 }
 
 TEST(CodePage, UnmappableAndMalformedBecomeQuestionMarks) {
-    EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");          // a CJK ideograph
-    EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80!"), "?!");    // outside the BMP
-    EXPECT_EQ(Utf8ToCp1252("a\x80z"), "a?z");              // stray continuation byte
-    EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");                  // cut sequence
+    EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");       // a CJK ideograph
+    EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80!"), "?!"); // outside the BMP
+    EXPECT_EQ(Utf8ToCp1252("a\x80z"), "a?z");           // stray continuation byte
+    EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");               // cut sequence
     EXPECT_EQ(Utf8ToCp1252("\xC3z"), "?z");
-    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?");              // overlong '/'
-    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "?");          // surrogate
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?");     // overlong '/'
+    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "?"); // surrogate
     EXPECT_EQ(Utf8ToCp1252("\xFF"), "?");
 }
