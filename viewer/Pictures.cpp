@@ -141,36 +141,35 @@ QPixmap LogoPicture(int width, int height) {
     p.fillRect(pixmap.rect(), band);
     p.fillRect(QRect(0, 0, width, 2), kLightTeal);
 
-    // Emblem: a water drop over a wave.
-    const QPointF c(22, height / 2.0 + 2);
+    // The controls group covers the logo's left 32 pixels at the design width: the mark sits
+    // in the part that stays visible.
+    const QPointF c(46, 17);
     QPainterPath drop;
-    drop.moveTo(c.x(), c.y() - 16);
-    drop.cubicTo(c.x() + 4, c.y() - 8, c.x() + 11, c.y() - 2, c.x() + 11, c.y() + 4);
-    drop.arcTo(QRectF(c.x() - 11, c.y() - 7, 22, 22), 0, -180);
-    drop.cubicTo(c.x() - 11, c.y() - 2, c.x() - 4, c.y() - 8, c.x(), c.y() - 16);
-    QLinearGradient dropFill(0, c.y() - 16, 0, c.y() + 15);
+    drop.moveTo(c.x(), c.y() - 11);
+    drop.cubicTo(c.x() + 3, c.y() - 5, c.x() + 8, c.y() - 1, c.x() + 8, c.y() + 3);
+    drop.arcTo(QRectF(c.x() - 8, c.y() - 5, 16, 16), 0, -180);
+    drop.cubicTo(c.x() - 8, c.y() - 1, c.x() - 3, c.y() - 5, c.x(), c.y() - 11);
+    QLinearGradient dropFill(0, c.y() - 11, 0, c.y() + 11);
     dropFill.setColorAt(0, QColor(140, 230, 230));
     dropFill.setColorAt(1, kTeal);
     p.fillPath(drop, dropFill);
-    p.setPen(QPen(QColor(255, 255, 255, 200), 1.6));
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1.3));
     QPainterPath wave;
-    wave.moveTo(c.x() - 8, c.y() + 5);
-    wave.cubicTo(c.x() - 4, c.y() + 1, c.x(), c.y() + 9, c.x() + 8, c.y() + 3);
+    wave.moveTo(c.x() - 5, c.y() + 4);
+    wave.cubicTo(c.x() - 2, c.y() + 1, c.x() + 1, c.y() + 7, c.x() + 5, c.y() + 2);
     p.drawPath(wave);
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(17);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    font.setPixelSize(12);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(38, 6, width - 40, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KALDRO"));
+    p.drawText(QRectF(58, 6, width - 58, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KALDRO"));
     font.setBold(false);
     font.setPixelSize(9);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     p.setFont(font);
     p.setPen(QColor(160, 220, 220));
-    p.drawText(QRectF(39, 28, width - 40, 14), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(36, 31, width - 38, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("engenharia 3D"));
     return pixmap;
 }

@@ -270,6 +270,8 @@ void TFGrafico3DD::Timer5Timer() {
     Label2->setText(ProjectName);
     LStatusText->setText(kQuantityGeneralText);
     ApplyFilters();
+    if (!contextCreated_)
+        Panel1->setCaption(QStringLiteral("O OpenGL não pôde ser iniciado nesta janela: a cena não será desenhada."));
     QApplication::restoreOverrideCursor();
     loading_ = false;
     requestFrame();
@@ -277,7 +279,9 @@ void TFGrafico3DD::Timer5Timer() {
 }
 
 void TFGrafico3DD::ApplicationEvents1Idle() {
-    if (!contextCreated_ || tornDown_) return; // without a context the window goes on undrawn
+    // Without a context the window goes on undrawn. Before the scene is loaded a frame would only
+    // clear: the panel keeps its caption instead, so the planner reads why the wait is long.
+    if (!contextCreated_ || tornDown_ || !Ready) return;
     MakeCurrent();
     RenderFrame(*this, Model.get());
 }
