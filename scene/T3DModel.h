@@ -26,7 +26,8 @@ public:
     // file cannot be read (or is over 2 GiB) or does not start with the main chunk; the model is
     // then empty. A backslash in either path stands for the folder separator. What a broken
     // scene file gives is listed in TChunk.h, what a schedule failure gives in ScheduleBinding.h:
-    // neither ends the load early.
+    // neither ends the load early. textures must outlive the model: the objects' texture names
+    // are deleted through it when the model is cleared or destroyed.
     bool LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile, IProgressGauge& gauge,
                       IMessageSink& messages, ITextureService& textures);
 

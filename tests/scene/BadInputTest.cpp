@@ -89,6 +89,22 @@ TEST_F(BadInput, EveryPrefixOfAValidFileLoadsWithoutReadingPastIt) {
     }
 }
 
+TEST_F(BadInput, AnyOverwrittenByteLoadsSafely) {
+    // Every length, count, index and name byte in turn becomes 0x00, 0x80 and 0xFF.
+    textures.Present["0_ModMaps\\STONE.JPG"] = true;
+    const auto valid = richScene();
+    for (std::size_t at = 0; at < valid.size(); ++at) {
+        for (std::uint8_t value : {0x00, 0x80, 0xFF}) {
+            SCOPED_TRACE(::testing::Message() << at << " = " << int(value));
+            auto bytes = valid;
+            bytes[at] = value;
+            std::filesystem::remove(schedulePath());
+            load(bytes);
+            expectDrawable(model);
+        }
+    }
+}
+
 TEST_F(BadInput, TruncatedFileKeepsTheObjectsBeforeTheCut) {
     auto bytes = richScene();
     const std::size_t lastObject = findChunk(bytes, kObject, findChunk(bytes, kCamera));
@@ -316,6 +332,27 @@ TEST_F(BadInput, NameWithoutTerminatorEndsWithItsChunk) {
     ASSERT_EQ(model.ObjectCount(), 2);
     EXPECT_EQ(model.Objects[0]->Name, "NoZero");
     EXPECT_EQ(model.Objects[1]->Name, "Next");
+}
+
+TEST_F(BadInput, MaterialNameWithoutTerminatorStillMatches) {
+    const auto bytes = scene([](ChunkWriter& w) {
+        w.begin(kMaterial);
+        w.begin(kMatDiffuse);
+        w.begin(kColor24);
+        w.u8(255);
+        w.u8(0);
+        w.u8(0);
+        w.end();
+        w.end();
+        w.begin(kMatName);
+        w.raw(std::string_view("Mat"));
+        w.end();
+        w.end();
+        writeMeshObject(w, "A", triangleMesh("Mat"));
+    });
+    ASSERT_TRUE(load(bytes));
+    EXPECT_EQ(model.Objects[0]->Material.Name, "Mat");
+    EXPECT_FLOAT_EQ(model.Objects[0]->Material.Diffuse.Color[0], 1.0f);
 }
 
 TEST_F(BadInput, LongNamesKeep255BytesAndStillMatch) {
