@@ -213,7 +213,7 @@ const std::vector<Polyline>& roads() {
           {-900, 520}},
          5.0},
         {{{150, 330}, {90, 450}, {30, 500}}, 4.5},
-        {{{240, 255}, {225, 185}, {140, 150}, {100, 120}}, 4.5},
+        {{{240, 175}, {215, 160}, {140, 150}, {100, 120}}, 4.5},
         {{{470, -330}, {250, -310}, {80, -330}, {-40, -300}, {-110, -260}}, 5.0},
         {{{-330, 360}, {-300, 250}, {-280, 180}}, 4.0},
     };
@@ -244,7 +244,7 @@ double clearedMask(double u, double v) {
         const double du = std::max({u0 - u, 0.0, u - u1}), dv = std::max({v0 - v, 0.0, v - v1});
         return 1.0 - smoothstep(0.0, soft, std::sqrt(du * du + dv * dv));
     };
-    double m = rect(140, 310, 150, 340, 12);        // camp
+    double m = rect(140, 300, 80, 280, 12);         // camp
     m = std::max(m, rect(-320, 140, 20, 380, 25));  // works on the right bank
     m = std::max(m, rect(-330, 0, -600, -140, 20)); // dam foundation
     m = std::max(m, rect(-120, 120, 400, 560, 30)); // spoil tips
@@ -830,17 +830,17 @@ void works(SiteBuilder& sb, const Design& d1, const Design& d2) {
         int count; // a row of equal buildings along u
     };
     const Building camp[] = {
-        {"gCanteiro Escrit\xF3rio Central", kMatBuilding, 160, 184, 175, 215, 7, 1},
-        {"gCanteiro Oficina Mec\xE2nica", kMatRoof, 200, 240, 170, 210, 11, 1},
-        {"gCanteiro Almoxarifado", kMatRoof, 255, 290, 175, 205, 9, 1},
-        {"gCanteiro Alojamentos", kMatBuilding, 170, 182, 240, 300, 5, 4},
-        {"gCanteiro Refeit\xF3rio", kMatBuilding, 240, 270, 240, 262, 6, 1},
+        {"gCanteiro Escrit\xF3rio Central", kMatBuilding, 148, 168, 100, 135, 7, 1},
+        {"gCanteiro Oficina Mec\xE2nica", kMatRoof, 175, 205, 98, 130, 11, 1},
+        {"gCanteiro Almoxarifado", kMatRoof, 212, 236, 100, 126, 9, 1},
+        {"gCanteiro Alojamentos", kMatBuilding, 148, 158, 160, 205, 5, 4},
+        {"gCanteiro Refeit\xF3rio", kMatBuilding, 215, 238, 165, 185, 6, 1},
     };
     for (const auto& bl : camp) {
         MeshBuilder b(sb.frame(), 10.0);
         double vol = 0;
         for (int n = 0; n < bl.count; ++n) {
-            const double du = n * 20.0;
+            const double du = n * 15.0;
             const double base = lowestGround(bl.u0 + du, bl.u1 + du, bl.v0, bl.v1) - 0.5;
             b.box(bl.u0 + du, bl.u1 + du, bl.v0, bl.v1, base, base + bl.h + 0.5);
             // a low-pitched roof
@@ -857,11 +857,11 @@ void works(SiteBuilder& sb, const Design& d1, const Design& d2) {
     {
         // concrete plant: silos, mixer tower, aggregate bins
         MeshBuilder b(sb.frame(), 10.0);
-        const double base = lowestGround(140, 175, 300, 335) - 0.5;
+        const double base = lowestGround(190, 250, 236, 266) - 0.5;
         for (int k = 0; k < 3; ++k)
-            b.tube({150.0 + k * 8, 330, base}, {150.0 + k * 8, 330, base + 22}, 3.2, 16);
-        b.box(145, 175, 308, 322, base, base + 16);
-        b.box(178, 200, 300, 330, base, base + 4);
+            b.tube({195.0 + k * 8, 262, base}, {195.0 + k * 8, 262, base + 22}, 3.2, 16);
+        b.box(190, 220, 240, 254, base, base + 16);
+        b.box(223, 245, 236, 262, base, base + 4);
         sb.addMesh("gCentral de Concreto", b, kMatSilo, {day(2016, 3, 1), day(2016, 7, 29)},
                    3 * kPi * 3.2 * 3.2 * 22, 0);
     }

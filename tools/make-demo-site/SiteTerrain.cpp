@@ -156,8 +156,7 @@ Design basicDesign() {
     trench.zBase = 2.0;
     d.pits.push_back(trench);
     // the pond's floor lies 3 m below the ground at its middle, so its water can be flat
-    Pit pond =
-        benched("Lagoa de Decanta\xE7\xE3o", 205, 250, 95, 150, SiteTerrain::ground(227.5, 122.5) - 3.0);
+    Pit pond = benched("Lagoa de Decanta\xE7\xE3o", 248, 284, 150, 190, SiteTerrain::ground(266, 170) - 3.0);
     pond.soilSlope = 2.5;
     pond.makesObjects = false;
     d.pits.push_back(pond);

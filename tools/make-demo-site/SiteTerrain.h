@@ -14,7 +14,7 @@ struct SiteFrame {
     // The start view looks along (0.84805, -0.52992) over the file's ground; u points back at the eye.
     static constexpr double kUx = -0.84805, kUy = 0.52992;
     static constexpr double kVx = -kUy, kVy = kUx; // u x v = +z, so windings survive the turn
-    double originX = -257, originY = 90;
+    double originX = -289, originY = 39;
 
     std::array<float, 3> toFile(double u, double v, double z) const {
         return {static_cast<float>(originX + u * kUx + v * kVx),
