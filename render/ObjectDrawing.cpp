@@ -165,7 +165,12 @@ void T3DObject::Draw() const {
     }
     if (cornerCount > 0)
         glDrawElements(Primitive, static_cast<GLsizei>(cornerCount), GL_UNSIGNED_INT, indices);
-    if (textured && limit > 0) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    if (textured && limit > 0) {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        // After an array draw the current texture coordinate is undefined; one corner at a time
+        // would leave the last corner's, which a textured object under a name override samples.
+        if (cornerCount > 0) glTexCoord2fv(&TexCoords[indices[cornerCount - 1]].U);
+    }
 
     glPopName();
     Transforms.Restore();

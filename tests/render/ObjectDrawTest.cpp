@@ -198,6 +198,25 @@ TEST_F(DrawTest, TexturedObjectSendsItsTextureCoordinatesAndMaterial) {
     glDeleteTextures(1, &texture);
 }
 
+TEST_F(DrawTest, OverriddenTexturedObjectKeepsTheLastTextureCoordinateSent) {
+    T3DModel model(0);
+    T3DObject* textured = addTwoTriangles(model, "1Etex");
+    textured->Material.HasTexture = true;
+    T3DObject* river = addTwoTriangles(model, "gXRio");
+    river->Material.HasTexture = true;
+    glTexCoord2f(0.33f, 0.44f);
+    const auto primitives = feedback(model);
+    ASSERT_EQ(primitives.size(), 4u);
+    // The river's corners all carry the texture coordinate of the first object's last corner.
+    const TexCoord last = textured->TexCoords[textured->Faces.back().C];
+    for (std::size_t p = 2; p < 4; ++p)
+        for (const Corner& corner : primitives[p].corners) {
+            EXPECT_NEAR(corner.s, last.U, 1e-4);
+            EXPECT_NEAR(corner.t, last.V, 1e-4);
+            EXPECT_NEAR(corner.b, 1.0f, 1e-4); // and the override colour
+        }
+}
+
 TEST_F(DrawTest, InvisibleObjectsAreUntouchedAndEmptyOnesApplyTheirMaterial) {
     T3DModel model(0);
     T3DObject* hidden = addTwoTriangles(model, "hidden");
