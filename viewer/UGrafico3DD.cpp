@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidgetItem>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -42,6 +44,25 @@ public:
     void DeleteTexture(std::uint32_t) override {}
 };
 
+// Whether this display gives an OpenGL context at all. The render panel must not try without one:
+// Qt cannot compose a window whose GL widget started and failed.
+bool OpenGlAvailable() {
+    QOpenGLContext probe;
+    probe.setFormat(TRenderPanel::requestedFormat());
+    return probe.create();
+}
+
+// The surface handed to the context creation when there is no OpenGL: creation fails, the render
+// layer says so, and the panel stays a plain black panel.
+class UnavailableSurface : public IGlSurface {
+public:
+    bool CreateContext() override { return false; }
+    bool HasContext() const override { return false; }
+    void MakeCurrent() override {}
+    void SwapBuffers() override {}
+    void ReleaseContext() override {}
+};
+
 } // namespace
 
 TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
@@ -54,6 +75,7 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
 
     applyPictures();
     buildPopupMenu1();
+    if (!OpenGlAvailable()) replaceRenderPanel();
 
     Timer5 = new QTimer(this);
     Timer5->setObjectName(QStringLiteral("Timer5"));
@@ -100,7 +122,36 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     Timer5->start();
 }
 
-TFGrafico3DD::~TFGrafico3DD() { teardown(); }
+TFGrafico3DD::~TFGrafico3DD() {
+    teardown();
+    if (panelStandIn_) delete Panel1; // out of the widget tree, so not deleted with the window
+}
+
+// Without OpenGL, a window holding a GL widget (even a hidden one) crashes inside Qt when it is
+// first painted. The render panel then leaves the window before it is shown (kept, parentless and
+// never shown, so that Panel1 stays valid) and a plain black panel takes its place and its
+// children: the window still loads and filters, and says why nothing is drawn.
+void TFGrafico3DD::replaceRenderPanel() {
+    panelStandIn_ = new QFrame(this);
+    panelStandIn_->setObjectName(QStringLiteral("Panel1StandIn"));
+    panelStandIn_->setGeometry(Panel1->geometry());
+    panelStandIn_->setStyleSheet(QStringLiteral("#Panel1StandIn { background: black; }"));
+    panelStandIn_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(panelStandIn_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(panelStandIn_->mapToGlobal(pos)); });
+    auto* caption = new QLabel(kPanelCaption, panelStandIn_);
+    caption->setObjectName(QStringLiteral("Panel1StandInCaption"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setWordWrap(true);
+    caption->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    caption->setGeometry(panelStandIn_->rect());
+    const bool navigatorHidden = Panel2->isHidden();
+    Panel2->setParent(panelStandIn_);
+    Panel2->setVisible(!navigatorHidden);
+    panelStandIn_->stackUnder(Panel_Inf);
+    Panel1->hide();
+    Panel1->setParent(nullptr);
+}
 
 void TFGrafico3DD::applyPictures() {
     Image2->setPixmap(BannerPicture());
@@ -211,7 +262,9 @@ void TFGrafico3DD::FormShow() {
     }
     try {
         contextTried_ = true;
-        contextCreated_ = CreateRenderContext(*Panel1, *messageSink_);
+        UnavailableSurface noGl;
+        contextCreated_ =
+            CreateRenderContext(panelStandIn_ ? static_cast<IGlSurface&>(noGl) : *Panel1, *messageSink_);
         if (!contextCreated_) textures_ = std::make_unique<NoTextures>();
         Model = std::make_unique<T3DModel>(ReferenceDate);
     } catch (const std::exception&) {
@@ -270,8 +323,12 @@ void TFGrafico3DD::Timer5Timer() {
     Label2->setText(ProjectName);
     LStatusText->setText(kQuantityGeneralText);
     ApplyFilters();
-    if (!contextCreated_)
-        Panel1->setCaption(QStringLiteral("O OpenGL não pôde ser iniciado nesta janela: a cena não será desenhada."));
+    if (!contextCreated_) {
+        const QString noDrawing =
+            QStringLiteral("O OpenGL não pôde ser iniciado nesta janela: a cena não será desenhada.");
+        Panel1->setCaption(noDrawing);
+        if (panelStandIn_) panelStandIn_->findChild<QLabel*>()->setText(noDrawing);
+    }
     QApplication::restoreOverrideCursor();
     loading_ = false;
     requestFrame();
@@ -312,6 +369,10 @@ void TFGrafico3DD::FormResize() {
     Panel_Inf->setGeometry(0, h - 50, w, 50);
     Image3->setGeometry(0, 0, w, 50);
     Panel1->setGeometry(0, 100, w, h - 150);
+    if (panelStandIn_) {
+        panelStandIn_->setGeometry(Panel1->geometry());
+        panelStandIn_->findChild<QLabel*>()->setGeometry(panelStandIn_->rect());
+    }
 
     const TLayoutLefts lefts = LayoutLefts(frameGeometry().width());
     Image4->move(lefts.Image4, Image4->y());

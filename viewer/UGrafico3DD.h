@@ -16,6 +16,7 @@
 #include "ui_UGrafico3DD.h"
 
 class QAction;
+class QFrame;
 class QListWidgetItem;
 class QMenu;
 class QTimer;
@@ -126,12 +127,14 @@ protected:
 
 private:
     void buildPopupMenu1();
+    void replaceRenderPanel();
     void applyPictures();
     void failStart(const QString& message, int exitCode);
     void setListChecked(int row, bool checked);
     T3DObject* objectAt(int row) const;
     void teardown();
 
+    QFrame* panelStandIn_ = nullptr; // in Panel1's place when there is no OpenGL
     std::unique_ptr<IMessageSink> messageSink_;
     std::unique_ptr<ITextureService> textures_;
     bool shown_ = false;

@@ -30,8 +30,9 @@ protected:
             }
         }
     }
-    void start(QProcess& process) {
+    void start(QProcess& process, const QString& extraName = {}, const QString& extraValue = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!extraName.isEmpty()) environment.insert(extraName, extraValue);
         environment.insert(QStringLiteral("DIVARE_DIALOGS"), QStringLiteral("print"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         process.setProcessEnvironment(environment);
@@ -86,6 +87,26 @@ TEST_F(ProgramTest, MissingSceneIsSaidAndTheProgramEnds) {
     const QString printed = output(first);
     EXPECT_TRUE(printed.startsWith(QStringLiteral("message\tKALDRO: Divare Dinâmico\tKALDRO INFORMA:")));
     EXPECT_TRUE(printed.contains(QStringLiteral("DuZUVO.TGA")));
+}
+
+TEST_F(ProgramTest, WithoutOpenGlTheWindowSaysSoAndStillLoads) {
+    WriteFixtureSite(site.path(), {"1Cconcreto", "gRio"});
+    // The X server offers no GL to this process.
+    start(first, QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.state() != QProcess::Running || first.bytesAvailable() > 0; },
+                                15000));
+    QString printed;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            printed += output(first);
+            return printed.contains(QStringLiteral("beep")) || first.state() != QProcess::Running;
+        },
+        15000));
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("message\tSetPixelFormat\tError setting pixel format.\n")))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("beep"))); // the loading sequence ran to its filter run
+    QTest::qWait(1000);
+    EXPECT_EQ(first.state(), QProcess::Running) << "exit code " << first.exitCode();
 }
 
 } // namespace

@@ -400,6 +400,19 @@ TEST_F(WindowTest, CloseReleasesObjectsModelAndContext) {
     EXPECT_FALSE(window->renderContextCreated());
 }
 
+TEST_F(WindowTest, CloseWhileLoadingWaitsForTheSequenceToEnd) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    bool refused = false;
+    QObject::connect(window->Gauge1, &QProgressBar::valueChanged, window.get(), [&] {
+        if (!refused) refused = !window->close(); // the loading sequence is on the stack
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Model == nullptr; }, 30000));
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(window->Ready); // the sequence ran to its end first
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(WindowTest, CloseBeforeLoadingStopsTheTimer) {
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_TRUE(window->close());
