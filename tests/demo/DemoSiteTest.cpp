@@ -78,6 +78,15 @@ fs::path freshDir(const std::string& name) {
     return p;
 }
 
+// Removes a folder when the test leaves, also through a failed assertion.
+struct DirGuard {
+    fs::path path;
+    ~DirGuard() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
 std::map<std::string, std::string> snapshot(const fs::path& dir) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(dir))
@@ -342,6 +351,7 @@ TEST_F(DemoSite, WritingAgainGivesTheSameBytesAndKeepsTheSchedule) {
 TEST(DemoSiteInput, FolderThatCannotBeWrittenIsRefused) {
     // root may write anywhere, but nobody can make a folder inside a plain file
     const fs::path base = freshDir("blocked");
+    const DirGuard guard{base};
     fs::create_directories(base);
     writeAll(base / "file", "x");
     const fs::path dir = base / "file" / "site";
@@ -354,7 +364,6 @@ TEST(DemoSiteInput, FolderThatCannotBeWrittenIsRefused) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    fs::remove_all(base);
 }
 
 TEST(DemoSiteInput, ToolWithoutFolderStopsWithStatusOne) {
@@ -365,6 +374,7 @@ TEST(DemoSiteInput, ToolWithoutFolderStopsWithStatusOne) {
 
 TEST(DemoSiteInput, EditedScheduleIsKeptUnlessForced) {
     const fs::path dir = freshDir("edited");
+    const DirGuard guard{dir};
     const fs::path csv = dir / demosite::kScheduleRelPath;
     const fs::path scene = dir / demosite::kSceneRelPath;
 
@@ -392,7 +402,6 @@ TEST(DemoSiteInput, EditedScheduleIsKeptUnlessForced) {
     EXPECT_NE(readAll(csv), edited);
     EXPECT_EQ(readAll(csv).rfind("1XTopografia", 0), 0u);
     EXPECT_EQ(fs::file_size(scene), demosite::kSceneFileSize);
-    fs::remove_all(dir);
 }
 
 } // namespace
