@@ -44,6 +44,23 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"t\tn\nr\r\x01\x1F", "\"t\\u0009n\\u000ar\\u000d\\u0001\\u001f\""},
                     EscapeCase{"", "\"\""}));
 
+class JsonTextTest : public testing::TestWithParam<EscapeCase> {};
+
+// Messages come as UTF-8; bytes that are not UTF-8 must still give valid JSON.
+TEST_P(JsonTextTest, KeepsUtf8AndReadsAnythingElseAsWindows1252) {
+    EXPECT_EQ(jsonText(GetParam().input), GetParam().json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonTextTest,
+    testing::Values(EscapeCase{"KALDRO: Divare Din\xC3\xA2mico", "\"KALDRO: Divare Din\xC3\xA2mico\""},
+                    EscapeCase{"KALDRO INFORMA:\r\r\"x\"", "\"KALDRO INFORMA:\\u000d\\u000d\\\"x\\\"\""},
+                    EscapeCase{"\xF0\x9F\x99\x82", "\"\xF0\x9F\x99\x82\""}, // a 4-byte sequence
+                    EscapeCase{"Caf\xE9", "\"Caf\xC3\xA9\""},               // a Windows-1252 name inside
+                    EscapeCase{"\xC0\xAF", "\"\xC3\x80\xC2\xAF\""},         // overlong '/'
+                    EscapeCase{"\xED\xA0\x80", "\"\xC3\xAD\xC2\xA0\xE2\x82\xAC\""}, // a surrogate
+                    EscapeCase{"\xC3", "\"\xC3\x83\""}));                           // cut sequence
+
 TEST(JsonNumberTest, NonFiniteValuesAreNull) {
     EXPECT_EQ(jsonNumber(std::numeric_limits<float>::quiet_NaN()), "null");
     EXPECT_EQ(jsonNumber(std::numeric_limits<float>::infinity()), "null");
@@ -81,7 +98,7 @@ TEST(SceneJsonTest, HasTheModelsFieldsInOrder) {
     o->ActualEnd = 42200.5;
     o->Status = '0';
     o->Volume = 2.5f;
-    LoadOutcome outcome{true, {{"Unsupported file version.", "Warning"}}, 3};
+    LoadOutcome outcome{true, {{"Unsupported file version.", "Warning \xC3\xA2"}}, 3};
 
     const std::string object =
         "{\"Number\":1,\"Name\":\"1R\\\"Caf\xC3\xA9\",\"VertexCount\":1,\"FaceCount\":0,\"TexCoordCount\":1,"
@@ -90,14 +107,16 @@ TEST(SceneJsonTest, HasTheModelsFieldsInOrder) {
         "\"Diffuse\":[1,0.5,0,1],\"Specular\":[0,0,0,0],\"Shininess\":64},"
         "\"PlannedStart\":42125,\"PlannedEnd\":42125,\"ActualStart\":0,\"ActualEnd\":42200.5,"
         "\"Status\":\"0\",\"Volume\":2.5,\"SecondQuantity\":0";
-    EXPECT_EQ(sceneJson(outcome, model, false),
-              "{\"loaded\":true,\"messages\":[[\"Unsupported file version.\",\"Warning\"]],\"gauge\":3,"
-              "\"objects\":[\n" +
-                  object + "}]}\n");
-    EXPECT_EQ(sceneJson(outcome, model, true),
-              "{\"loaded\":true,\"messages\":[[\"Unsupported file version.\",\"Warning\"]],\"gauge\":3,"
-              "\"objects\":[\n" +
-                  object + ",\"Normals\":[[0,null,1]]}]}\n");
+    EXPECT_EQ(
+        sceneJson(outcome, model, false),
+        "{\"loaded\":true,\"messages\":[[\"Unsupported file version.\",\"Warning \xC3\xA2\"]],\"gauge\":3,"
+        "\"objects\":[\n" +
+            object + "}]}\n");
+    EXPECT_EQ(
+        sceneJson(outcome, model, true),
+        "{\"loaded\":true,\"messages\":[[\"Unsupported file version.\",\"Warning \xC3\xA2\"]],\"gauge\":3,"
+        "\"objects\":[\n" +
+            object + ",\"Normals\":[[0,null,1]]}]}\n");
 }
 
 TEST(SceneJsonTest, EmptyModel) {

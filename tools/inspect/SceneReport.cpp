@@ -137,10 +137,38 @@ std::string colorText(const TMaterialProperties& p) {
            shortest(p.Color[3]) + ")";
 }
 
-} // namespace
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        std::uint32_t cp = 0, least = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1, cp = c & 0x1F, least = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, cp = c & 0x0F, least = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, cp = c & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= static_cast<std::size_t>(extra)) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (next & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
 
-std::string jsonString(std::string_view cp1252) {
-    const std::string utf8 = Cp1252ToUtf8(cp1252);
+std::string escapedUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size() + 2);
     out += '"';
@@ -161,6 +189,16 @@ std::string jsonString(std::string_view cp1252) {
     return out;
 }
 
+} // namespace
+
+std::string jsonString(std::string_view cp1252) {
+    return escapedUtf8(Cp1252ToUtf8(cp1252));
+}
+
+std::string jsonText(std::string_view utf8) {
+    return isUtf8(utf8) ? escapedUtf8(utf8) : escapedUtf8(Cp1252ToUtf8(utf8));
+}
+
 std::string jsonNumber(float value) {
     return shortest(value);
 }
@@ -176,9 +214,9 @@ std::string sceneJson(const LoadOutcome& outcome, const T3DModel& model, bool wi
     for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
         if (i) out += ',';
         out += '[';
-        out += jsonString(outcome.messages[i].first);
+        out += jsonText(outcome.messages[i].first);
         out += ',';
-        out += jsonString(outcome.messages[i].second);
+        out += jsonText(outcome.messages[i].second);
         out += ']';
     }
     out += "],\"gauge\":";
@@ -198,12 +236,12 @@ std::string sceneJson(const LoadOutcome& outcome, const T3DModel& model, bool wi
 std::string sceneText(const std::string& sceneFile, const LoadOutcome& outcome, const T3DModel& model,
                       const std::vector<MapRequest>& maps, bool withNormals) {
     std::string out;
-    out += "scene     " + jsonString(sceneFile) + "\n";
+    out += "scene     " + jsonText(sceneFile) + "\n";
     out += "loaded    " + std::string(outcome.loaded ? "yes" : "no") + "\n";
     out += "objects   " + std::to_string(model.ObjectCount()) + "\n";
     out += "gauge     " + std::to_string(outcome.gauge) + "\n";
     for (const auto& [text, caption] : outcome.messages)
-        out += "message   " + jsonString(text) + " caption " + jsonString(caption) + "\n";
+        out += "message   " + jsonText(text) + " caption " + jsonText(caption) + "\n";
     for (const auto& m : maps)
         out += "map       " + jsonString(m.path) + (m.found.empty() ? " not found" : " found as " + m.found) +
                "\n";

@@ -5,10 +5,10 @@
 // Each object carries the model's own field names (Number, Name, VertexCount, FaceCount,
 // TexCoordCount, BoundsMin/Max/Size, Material {Name, TextureFile, HasTexture, Ambient, Diffuse,
 // Specular, Shininess}, PlannedStart, PlannedEnd, ActualStart, ActualEnd, Status, Volume,
-// SecondQuantity) and, when asked, Normals. Dates are days since 30/12/1899. Strings are the
-// file's bytes read as Windows-1252, written as UTF-8. Floats are written in the shortest form
-// that reads back to the same 32-bit value; NaN and infinities have no JSON form and are
-// written as null (a vertex no face uses can have a NaN normal).
+// SecondQuantity) and, when asked, Normals. Dates are days since 30/12/1899. Strings from the
+// file are its bytes read as Windows-1252; everything is written as UTF-8. Floats are written in the shortest
+// form that reads back to the same 32-bit value; NaN and infinities have no JSON form and are written as null
+// (a vertex no face uses can have a NaN normal).
 #pragma once
 
 #include <string>
@@ -50,8 +50,11 @@ struct LoadOutcome {
     int gauge = 0;
 };
 
-// A JSON string literal, quotes included, of Windows-1252 bytes.
+// A JSON string literal, quotes included, of Windows-1252 bytes (names, map files).
 std::string jsonString(std::string_view cp1252);
+// The same for text that is UTF-8 already (the load's messages are written in the sources'
+// encoding); text that is not valid UTF-8 is read as Windows-1252 so the JSON stays valid.
+std::string jsonText(std::string_view utf8);
 // Shortest round-trip form; null for NaN and infinities.
 std::string jsonNumber(float value);
 std::string jsonNumber(double value);
