@@ -6,8 +6,7 @@
 // not decoded. As in the viewer, a missing SCHEDULE file is created and filled with one template
 // line per object.
 //
-// Exit status: 0 loaded, 1 not loaded (or the load was broken off by a schedule file error),
-// 2 usage error.
+// Exit status: 0 loaded, 1 not loaded (or the load ended in an exception), 2 usage error.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -57,7 +56,8 @@ int main(int argc, char** argv) {
     try {
         outcome.loaded = model.LoadFromFile(scene, schedule, gauge, messages, maps);
     } catch (const std::exception& e) {
-        // A schedule file error ends the load midway; the objects read so far are still shown.
+        // The reader reports file trouble as messages; whatever it still throws (out of memory)
+        // ends the load here, and the objects read so far are printed all the same.
         std::fprintf(stderr, "divare-inspect: load broken off: %s\n", e.what());
         broken = true;
     }
