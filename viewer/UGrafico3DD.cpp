@@ -117,6 +117,7 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
         CheckListBox1Click(item);
     });
     LTitulo->installEventFilter(this);
+    Memo2->document()->setDocumentMargin(2); // the three information lines fit its 50 pixels
 
     FormCreate();
     Timer5->start();

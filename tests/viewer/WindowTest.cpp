@@ -386,9 +386,22 @@ TEST_F(WindowTest, TitleClickOpensTheMakersAddress) {
 
 TEST_F(WindowTest, ActivationCentresTheWindow) {
     ASSERT_NO_FATAL_FAILURE(open());
+    const QPoint centred = CentredTopLeft(window->screen()->size());
     window->move(3, 5);
-    window->FormActivate();
-    EXPECT_EQ(window->pos(), CentredTopLeft(window->screen()->size()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == centred; }, 2000)) << window->pos().x();
+
+    // Moved by the user, and activated again: back in the centre.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->move(40, 30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(40, 30); }, 2000));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == centred; }, 2000)) << window->pos().x();
 }
 
 TEST_F(WindowTest, CloseReleasesObjectsModelAndContext) {
