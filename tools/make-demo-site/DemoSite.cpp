@@ -106,14 +106,6 @@ bool writeFile(const std::filesystem::path& path, const void* data, std::size_t 
 
 } // namespace
 
-std::size_t fillerBytes(const DemoScene& scene) {
-    const std::size_t used = geometry(scene).size();
-    const std::size_t header = 6;
-    if (used + header > kSceneFileSize)
-        throw std::length_error("the demo geometry is larger than the scene file");
-    return kSceneFileSize - used;
-}
-
 std::vector<std::uint8_t> sceneFileBytes(const DemoScene& scene) {
     ChunkWriter w = geometry(scene);
     const std::size_t header = 6;

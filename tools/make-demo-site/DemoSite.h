@@ -52,8 +52,6 @@ DemoScene buildDemoScene();
 // The scene file: real geometry, then one chunk no reader looks into that brings the file to
 // exactly kSceneFileSize bytes. Throws std::length_error when the geometry alone is too big.
 std::vector<std::uint8_t> sceneFileBytes(const DemoScene& scene);
-// How many bytes of the scene file are the filler chunk.
-std::size_t fillerBytes(const DemoScene& scene);
 
 // One line per object in scene order, Windows-1252, CR LF.
 std::string scheduleText(const DemoScene& scene);

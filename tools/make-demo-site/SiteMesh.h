@@ -53,9 +53,9 @@ struct GridArea {
     double u0, u1, v0, v1, step;
 };
 
-// A solid between two height fields over a grid: the cells whose middle the filter accepts and where
-// the solid has some thickness; open edges get walls. Returns the volume in cubic metres.
-// levels(u, v) gives {top, bottom}. Without a bottom (bottomLess) only the top surface is made.
+// A solid between two height fields over a grid: levels(u, v) gives {top, bottom}; the cells whose
+// middle accept takes and where the solid has some thickness are kept, and their open edges get
+// walls. bottomLess keeps only the top surface (water, draped patches).
 struct HeightSolid {
     GridArea area;
     std::function<std::array<double, 2>(double u, double v)> levels;
@@ -63,6 +63,7 @@ struct HeightSolid {
     bool bottomLess = false;
     double minThickness = 0.02;
 };
+// Adds the solid to the builder; returns its volume in cubic metres.
 double buildHeightSolid(MeshBuilder& b, const HeightSolid& solid);
 
 // Grid lines from lo to hi, closer together inside [coreLo, coreHi]; count lines, ends exact.
