@@ -31,7 +31,7 @@ enum class PitKind {
 struct Pit {
     std::string name; // the excavation's name after the project and category letters
     PitKind kind = PitKind::Benched;
-    double u0, u1, v0, v1;                            // the base rectangle
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;            // the base rectangle
     double zBase = 0;                                 // base level at u0 (Benched), or depth (Strip, Trench)
     double baseSlopeU = 0;                            // base level change per metre of u (Benched)
     double benchHeight = 10, faceRun = 1.5, berm = 4; // rock benches
