@@ -139,6 +139,68 @@ TEST_F(WindowTest, StartsWithTheCreationDefaults) {
     EXPECT_EQ(window->Model->ObjectCount(), 0);
 }
 
+TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    struct Row {
+        const char* name;
+        QRect geometry; // in the parent, at the design size (the resize rule has run once)
+        const char* hint;
+    };
+    const Row rows[] = {
+        {"Panel_Sup", {0, 0, 800, 100}, ""},
+        {"Panel2", {0, 0, 200, 450}, ""},
+        {"Gauge1", {210, 22, 380, 17}, ""},
+        {"GroupBox5", {82, 4, 635, 39}, ""},
+        {"Image4", {685, 0, 115, 50}, ""},
+        {"Image1", {5, 285, 135, 85}, ""},
+        {"SpeedButton14", {700, 31, 86, 20}, "Alterna Tela-Cheia"},
+        {"BitBtn1", {12, 64, 22, 22}, "Alterna Programado/Realizado [Enter]"},
+        {"Button1", {125, 9, 110, 19}, ""},
+        {"GroupBox6", {385, 7, 241, 30}, ""},
+        {"SpeedButton11", {5, 25, 135, 22}, ""},
+        {"GroupBox1", {5, 20, 135, 221}, ""},
+        {"CheckListBox1", {2, 15, 131, 204}, ""},
+        {"GroupBox2", {5, 244, 135, 140}, ""},
+        {"Memo1", {5, 64, 135, 176}, ""},
+        {"SpeedButton10", {177, 4, 16, 16}, "Fechar o Navegador [F10]"},
+    };
+    for (const Row& row : rows) {
+        const auto* widget = window->findChild<QWidget*>(QString::fromLatin1(row.name));
+        ASSERT_NE(widget, nullptr) << row.name;
+        EXPECT_EQ(widget->geometry(), row.geometry) << row.name;
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.hint)) << row.name;
+    }
+    const std::pair<const char*, QPoint> places[] = {{"LTitulo", {44, 7}},      {"Label4", {42, 58}},
+                                                     {"Label2", {40, 61}},      {"Label3", {296, 6}},
+                                                     {"LStatusText", {15, 5}},  {"RadioButton1", {14, 19}},
+                                                     {"RadioButton3", {163, 19}}, {"RadioButton5", {321, 19}},
+                                                     {"Mostra", {6, 12}}};
+    for (const auto& [name, place] : places)
+        EXPECT_EQ(window->findChild<QWidget*>(QString::fromLatin1(name))->pos(), place) << name;
+    EXPECT_EQ(window->Memo1->toPlainText(),
+              QStringLiteral("Dicas sobre o Mouse:\n\n- Clique e arraste sobre o \nmodelo e poderá obter um \n"
+                             "giro dinâmico em varias \ndireções:\n- Bt Direito -> Rotação\n- Bt Central -> Zoom +/-\n"
+                             "- Bt Esquerdo -> Translação\n\n-- Duplo Clique -> Alterna\n   entre Modos Normal ou \n"
+                             "   Tela Cheia =   [F11]"));
+    EXPECT_EQ(window->GroupBox1->title(), QStringLiteral(" Show/Hide Objects:  "));
+    EXPECT_EQ(window->GroupBox2->title(), QStringLiteral("Show/Hide Structures:  "));
+    EXPECT_EQ(window->RadioGroup2->title(), QStringLiteral(" Videos:  "));
+    EXPECT_EQ(window->GroupBox6->title(), QStringLiteral(" Controle:  "));
+    EXPECT_EQ(window->Button1->text(), QStringLiteral("Alterna Básico/Exec."));
+    EXPECT_EQ(window->Mostra->text(), QStringLiteral("Mostra Topografia"));
+    EXPECT_EQ(window->RadioButton3->text(), QStringLiteral("Ens/Barrag."));
+    EXPECT_EQ(window->Image4->pixmap().size(), QSize(115, 50));
+    EXPECT_EQ(window->Image1->pixmap().size(), QSize(135, 85));
+    EXPECT_NE(window->findChild<QObject*>(QStringLiteral("Timer5")), nullptr);
+    EXPECT_NE(window->findChild<QMenu*>(QStringLiteral("Objetos1")), nullptr);
+    const QStringList objetos{QStringLiteral("Mostrar Todos"), QStringLiteral("Esconder Todos"),
+                              QStringLiteral("Inverter Todos"), QStringLiteral("Des-selecionar Objeto")};
+    QStringList captions;
+    for (const QAction* action : window->Objetos1->actions()) captions << action->text();
+    EXPECT_EQ(captions, objetos);
+    EXPECT_EQ(window->Objetos1->title(), QStringLiteral("Objetos"));
+}
+
 TEST_F(WindowTest, LoadingSequenceEndsReadyWithItsTexts) {
     ASSERT_NO_FATAL_FAILURE(open());
     // What the window shows while the scene is read, seen from the gauge's moves.
