@@ -28,5 +28,6 @@ SingleInstanceLock::SingleInstanceLock(const QString& directory, const QString& 
 
 TInstanceLock SingleInstanceLock::acquire() {
     if (lock_.tryLock(0)) return TInstanceLock::Acquired;
-    return lock_.error() == QLockFile::LockFailedError ? TInstanceLock::HeldByAnother : TInstanceLock::Unavailable;
+    return lock_.error() == QLockFile::LockFailedError ? TInstanceLock::HeldByAnother
+                                                       : TInstanceLock::Unavailable;
 }

@@ -8,14 +8,14 @@
 enum class TInstanceLock { Acquired, HeldByAnother, Unavailable };
 
 class SingleInstanceLock {
-public:
+  public:
     SingleInstanceLock(const QString& directory, const QString& title);
     // Unavailable (the folder cannot hold the lock) lets the program run: the rule cannot be
     // kept, and refusing to start would be worse.
     TInstanceLock acquire();
     QString fileName() const { return fileName_; }
 
-private:
+  private:
     QString fileName_;
     QLockFile lock_;
 };

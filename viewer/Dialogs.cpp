@@ -10,7 +10,7 @@
 namespace {
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     void showMessage(const QString& text, const QString& caption) override {
         QMessageBox box(QMessageBox::NoIcon, caption, withUnixLineBreaks(text), QMessageBox::Ok);
         box.exec();
@@ -33,8 +33,10 @@ public:
 };
 
 class PrintingDialogs : public Dialogs {
-public:
-    void showMessage(const QString& text, const QString& caption) override { print("message", caption, text); }
+  public:
+    void showMessage(const QString& text, const QString& caption) override {
+        print("message", caption, text);
+    }
     void showInformation(const QString& text, const QString& caption) override {
         print("information", caption, text);
     }
@@ -45,11 +47,12 @@ public:
         return {};
     }
 
-private:
+  private:
     // One line per dialog: kind, caption and text separated by tabs, CR and LF written as \r, \n.
     static void print(const char* kind, const QString& caption, const QString& text) {
         QString escaped = text;
-        escaped.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        escaped.replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+            .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
         std::printf("%s\t%s\t%s\n", kind, caption.toUtf8().constData(), escaped.toUtf8().constData());
         std::fflush(stdout);
     }
@@ -64,11 +67,17 @@ Dialogs* installed = nullptr;
 
 } // namespace
 
-Dialogs& dialogs() { return installed != nullptr ? *installed : qtDialogs(); }
+Dialogs& dialogs() {
+    return installed != nullptr ? *installed : qtDialogs();
+}
 
-void installDialogs(Dialogs* d) { installed = d; }
+void installDialogs(Dialogs* d) {
+    installed = d;
+}
 
-std::unique_ptr<Dialogs> makePrintingDialogs() { return std::make_unique<PrintingDialogs>(); }
+std::unique_ptr<Dialogs> makePrintingDialogs() {
+    return std::make_unique<PrintingDialogs>();
+}
 
 QString withUnixLineBreaks(const QString& text) {
     QString result = text;

@@ -7,7 +7,7 @@
 #include <memory>
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A plain box with one OK button. Texts may hold "\r" and "\r\n" line breaks.
     virtual void showMessage(const QString& text, const QString& caption) = 0;

@@ -6,11 +6,15 @@
 #include "Cp1252.h"
 #include "Dialogs.h"
 
-void ProgressBarGauge::SetProgress(int value) { bar_.setValue(value); }
+void ProgressBarGauge::SetProgress(int value) {
+    bar_.setValue(value);
+}
 
 // The bar repaints itself at once when its shown percentage changes, so it moves while the load
 // holds the event loop.
-void ProgressBarGauge::StepIt() { bar_.setValue(bar_.value() + 1); }
+void ProgressBarGauge::StepIt() {
+    bar_.setValue(bar_.value() + 1);
+}
 
 void DialogsMessageSink::ShowMessage(const std::string& text, const std::string& caption) {
     dialogs().showMessage(TextFromLoader(text), TextFromLoader(caption));
@@ -23,4 +27,6 @@ QString TextFromLoader(std::string_view bytes) {
     return NameForDisplay(bytes);
 }
 
-QString NameForDisplay(std::string_view name) { return QString::fromStdString(Cp1252ToUtf8(name)); }
+QString NameForDisplay(std::string_view name) {
+    return QString::fromStdString(Cp1252ToUtf8(name));
+}

@@ -10,17 +10,17 @@
 class QProgressBar;
 
 class ProgressBarGauge : public IProgressGauge {
-public:
+  public:
     explicit ProgressBarGauge(QProgressBar& bar) : bar_(bar) {}
     void SetProgress(int value) override;
     void StepIt() override;
 
-private:
+  private:
     QProgressBar& bar_;
 };
 
 class DialogsMessageSink : public IMessageSink {
-public:
+  public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
 };
 

@@ -22,7 +22,8 @@ bool FilterShows(std::string_view name, const QString& projectName, TCategory ca
     if (name.empty()) return false;
     const char prefix = name[0];
     const char letter = name.size() > 1 ? name[1] : '\0';
-    if ((prefix == '1' && projectName == kProjectBasic) || (prefix == '2' && projectName == kProjectExecutive))
+    if ((prefix == '1' && projectName == kProjectBasic) ||
+        (prefix == '2' && projectName == kProjectExecutive))
         return CategoryShows(letter, category, showTopography);
     return prefix == 'g';
 }

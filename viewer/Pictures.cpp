@@ -18,8 +18,9 @@ QPainterPath ridge(int width, int height, double base, double amplitude, double 
     QPainterPath path(QPointF(0, height));
     for (int x = 0; x <= width; x += 4) {
         const double t = x / static_cast<double>(width);
-        const double y = base - amplitude * (0.55 * std::sin(6.1 * t + phase) + 0.3 * std::sin(13.7 * t + 2 * phase) +
-                                             0.15 * std::sin(29.0 * t + phase));
+        const double y =
+            base - amplitude * (0.55 * std::sin(6.1 * t + phase) + 0.3 * std::sin(13.7 * t + 2 * phase) +
+                                0.15 * std::sin(29.0 * t + phase));
         path.lineTo(x, y);
     }
     path.lineTo(width, height);
@@ -107,8 +108,10 @@ QPixmap BannerPicture(int width, int height) {
 
     // Faint survey grid, as on a site plan.
     p.setPen(QPen(QColor(255, 255, 255, 14), 1));
-    for (int x = 0; x < width; x += 20) p.drawLine(x, 0, x, height);
-    for (int y = 0; y < height; y += 20) p.drawLine(0, y, width, y);
+    for (int x = 0; x < width; x += 20)
+        p.drawLine(x, 0, x, height);
+    for (int y = 0; y < height; y += 20)
+        p.drawLine(0, y, width, y);
 
     p.fillPath(ridge(width, height, height * 0.78, height * 0.12, 0.7), QColor(10, 60, 78, 150));
     p.fillPath(ridge(width, height, height * 0.9, height * 0.08, 2.1), QColor(6, 36, 52, 200));

@@ -6,9 +6,13 @@
 
 namespace {
 
-QString shownName(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+QString shownName(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
 
-QString closingLine() { return QStringLiteral("\r\rO Divare Dinâmico será encerrado."); }
+QString closingLine() {
+    return QStringLiteral("\r\rO Divare Dinâmico será encerrado.");
+}
 
 } // namespace
 
@@ -21,7 +25,8 @@ QString NativeRelativePath(const QString& windowsPath) {
 QString GroupThousands(std::int64_t value) {
     const bool negative = value < 0;
     QString digits = QString::number(negative ? -value : value);
-    for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char('.'));
+    for (int i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char('.'));
     return negative ? QLatin1Char('-') + digits : digits;
 }
 
@@ -44,8 +49,8 @@ std::optional<QString> SceneFileProblem(const QString& path) {
     const std::int64_t size = file.size();
     file.close();
     if (size != kSceneFileSize) {
-        return header + QStringLiteral("O arquivo da cena 3D não tem o tamanho esperado:\r") + shownName(path) +
-               QStringLiteral("\rTamanho encontrado: ") + GroupThousands(size) +
+        return header + QStringLiteral("O arquivo da cena 3D não tem o tamanho esperado:\r") +
+               shownName(path) + QStringLiteral("\rTamanho encontrado: ") + GroupThousands(size) +
                QStringLiteral(" bytes; tamanho esperado: ") + GroupThousands(kSceneFileSize) +
                QStringLiteral(" bytes.") + closingLine();
     }

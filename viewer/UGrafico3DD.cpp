@@ -39,7 +39,7 @@ const QString kReadOnlyMediaWarning =
 // Without a context nothing can hold a texture: the maps are skipped quietly (the context
 // failure has been reported already).
 class NoTextures : public ITextureService {
-public:
+  public:
     bool LoadMap(const std::string&, std::uint32_t&) override { return false; }
     void DeleteTexture(std::uint32_t) override {}
 };
@@ -55,7 +55,7 @@ bool OpenGlAvailable() {
 // The surface handed to the context creation when there is no OpenGL: creation fails, the render
 // layer says so, and the panel stays a plain black panel.
 class UnavailableSurface : public IGlSurface {
-public:
+  public:
     bool CreateContext() override { return false; }
     bool HasContext() const override { return false; }
     void MakeCurrent() override {}
@@ -67,8 +67,8 @@ public:
 
 TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // No maximise button: the window changes size only through its own full-screen mode.
     messageSink_ = std::make_unique<DialogsMessageSink>();
     textures_ = std::make_unique<GlTextureService>(*messageSink_);
@@ -161,12 +161,15 @@ void TFGrafico3DD::applyPictures() {
     Image1->setPixmap(NavigatorPicture());
     BitBtn1->setIcon(GlyphIcon(TGlyph::ProjectToggle));
     const std::pair<QToolButton*, TGlyph> glyphs[] = {
-        {SpeedButton7, TGlyph::Bulb},        {SpeedButton5, TGlyph::ZoomIn},      {SpeedButton6, TGlyph::ZoomOut},
-        {SpeedButton1, TGlyph::ArrowUp},     {SpeedButton2, TGlyph::ArrowLeft},   {SpeedButton3, TGlyph::ArrowRight},
-        {SpeedButton4, TGlyph::ArrowDown},   {SpeedButton8, TGlyph::TurnUp},      {SpeedButton9, TGlyph::TurnDown},
-        {SpeedButton12, TGlyph::TurnLeft},   {SpeedButton13, TGlyph::TurnRight},
+        {SpeedButton7, TGlyph::Bulb},       {SpeedButton5, TGlyph::ZoomIn},
+        {SpeedButton6, TGlyph::ZoomOut},    {SpeedButton1, TGlyph::ArrowUp},
+        {SpeedButton2, TGlyph::ArrowLeft},  {SpeedButton3, TGlyph::ArrowRight},
+        {SpeedButton4, TGlyph::ArrowDown},  {SpeedButton8, TGlyph::TurnUp},
+        {SpeedButton9, TGlyph::TurnDown},   {SpeedButton12, TGlyph::TurnLeft},
+        {SpeedButton13, TGlyph::TurnRight},
     };
-    for (const auto& [button, glyph] : glyphs) button->setIcon(GlyphIcon(glyph));
+    for (const auto& [button, glyph] : glyphs)
+        button->setIcon(GlyphIcon(glyph));
 }
 
 void TFGrafico3DD::buildPopupMenu1() {
@@ -204,8 +207,10 @@ void TFGrafico3DD::buildPopupMenu1() {
     Pop1g3 = item(Pop1g, "Pop1g3", QStringLiteral("Branca"));
     Pop1k = submenu(PopupMenu1, "Pop1k", QStringLiteral("Luzes"));
     const std::pair<QAction**, std::pair<const char*, const char*>> lights[] = {
-        {&Pop1k1, {"Pop1k1", "Norte"}}, {&Pop1k2, {"Pop1k2", "Sul"}},
-        {&Pop1k3, {"Pop1k3", "Leste"}}, {&Pop1k4, {"Pop1k4", "Oeste"}}};
+        {&Pop1k1, {"Pop1k1", "Norte"}},
+        {&Pop1k2, {"Pop1k2", "Sul"}},
+        {&Pop1k3, {"Pop1k3", "Leste"}},
+        {&Pop1k4, {"Pop1k4", "Oeste"}}};
     for (const auto& [field, names] : lights) {
         *field = item(Pop1k, names.first, QString::fromUtf8(names.second));
         (*field)->setCheckable(true);
@@ -299,7 +304,8 @@ void TFGrafico3DD::Timer5Timer() {
         ProgressBarGauge gauge(*Gauge1);
         try {
             Model->LoadFromFile(NativeRelativePath(SceneFileName).toStdString(),
-                                NativeRelativePath(kSchedulePath).toStdString(), gauge, *messageSink_, *textures_);
+                                NativeRelativePath(kSchedulePath).toStdString(), gauge, *messageSink_,
+                                *textures_);
         } catch (const std::exception& error) {
             // The planner keeps what was read; the files are left as they are.
             dialogs().showMessage(QStringLiteral("KALDRO INFORMA:\r\rErro ao carregar o projeto 3D:\r") +
@@ -344,7 +350,9 @@ void TFGrafico3DD::ApplicationEvents1Idle() {
     RenderFrame(*this, Model.get());
 }
 
-void TFGrafico3DD::requestFrame() { Panel1->update(); }
+void TFGrafico3DD::requestFrame() {
+    Panel1->update();
+}
 
 bool TFGrafico3DD::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) FormActivate();
@@ -396,7 +404,9 @@ void TFGrafico3DD::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TFGrafico3DD::FormClose() { teardown(); }
+void TFGrafico3DD::FormClose() {
+    teardown();
+}
 
 // Objects first (they give back their textures), then the model, then the context.
 void TFGrafico3DD::teardown() {
@@ -546,11 +556,15 @@ void TFGrafico3DD::Pop1cClick() {
     requestFrame();
 }
 
-void TFGrafico3DD::PopupMenu1Popup() { Objetos1->menuAction()->setEnabled(CheckListBox1->count() > 0); }
+void TFGrafico3DD::PopupMenu1Popup() {
+    Objetos1->menuAction()->setEnabled(CheckListBox1->count() > 0);
+}
 
 // ---- Texts and keys ----
 
-void TFGrafico3DD::LTituloClick() { dialogs().openUrl(kMakerUrl); }
+void TFGrafico3DD::LTituloClick() {
+    dialogs().openUrl(kMakerUrl);
+}
 
 void TFGrafico3DD::FormKeyPress(QChar key) {
     if (!Ready) return;

@@ -32,7 +32,7 @@ class TFGrafico3DD : public QWidget,
                      public TBackgroundState {
     Q_OBJECT
 
-public:
+  public:
     explicit TFGrafico3DD(QWidget* parent = nullptr);
     ~TFGrafico3DD() override;
 
@@ -114,18 +114,18 @@ public:
     bool startFailed() const { return startFailed_; }
     bool renderContextCreated() const { return contextCreated_; }
 
-signals:
+  signals:
     // The program should end with this exit code (the start failed); connected queued by main.
     void quitRequested(int exitCode);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildPopupMenu1();
     void replaceRenderPanel();
     void applyPictures();
@@ -144,6 +144,6 @@ private:
     bool loading_ = false;
     bool closePending_ = false;
     bool tornDown_ = false;
-    bool settingChecks_ = false;        // check boxes changed by the program, not the user
-    bool checkToggledInPress_ = false;  // this mouse press toggled a check box, not an item click
+    bool settingChecks_ = false;       // check boxes changed by the program, not the user
+    bool checkToggledInPress_ = false; // this mouse press toggled a check box, not an item click
 };

@@ -41,7 +41,8 @@ TEST(DemoSite, LoadsWithTheFullGaugeAndShowsTheScene) {
     EXPECT_EQ(window->Label3->text(), QStringLiteral("Projetos Carregados."));
     EXPECT_EQ(window->Label2->text(), QStringLiteral("PROJETO BÁSICO "));
     EXPECT_EQ(window->LStatusText->text(), QStringLiteral("Volumes"));
-    for (const RecordedBox& box : recorder.boxes) ADD_FAILURE() << "unexpected box: " << box.text.toStdString();
+    for (const RecordedBox& box : recorder.boxes)
+        ADD_FAILURE() << "unexpected box: " << box.text.toStdString();
 
     // The navigator covers the panel's left 200 pixels; look at the rest.
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->Panel1->hasShownFrame(); }, 10000));
@@ -54,7 +55,8 @@ TEST(DemoSite, LoadsWithTheFullGaugeAndShowsTheScene) {
             if ((picture.pixel(x, y) & 0xFFFFFF) != 0) ++scenePixels;
         }
     }
-    EXPECT_GT(scenePixels, total / 10) << scenePixels << " of " << total << " sampled pixels differ from the clear colour";
+    EXPECT_GT(scenePixels, total / 10)
+        << scenePixels << " of " << total << " sampled pixels differ from the clear colour";
 
     window.reset();
     QDir::setCurrent(previous);

@@ -23,7 +23,8 @@ std::vector<std::uint8_t> FixtureScene(const std::vector<std::string>& names, st
     w.end(); // editor
     // An id the reader does not know: skipped by its length.
     constexpr std::size_t kHeader = 6;
-    if (w.size() + kHeader > totalSize) throw std::runtime_error("fixture scene larger than the accepted size");
+    if (w.size() + kHeader > totalSize)
+        throw std::runtime_error("fixture scene larger than the accepted size");
     const std::size_t padding = totalSize - w.size() - kHeader;
     w.begin(0x7F7F);
     w.raw(std::vector<std::uint8_t>(padding, 0));
@@ -32,7 +33,8 @@ std::vector<std::uint8_t> FixtureScene(const std::vector<std::string>& names, st
     return w.take();
 }
 
-void WriteFixtureSite(const QString& dir, const std::vector<std::string>& names, const std::string& schedule) {
+void WriteFixtureSite(const QString& dir, const std::vector<std::string>& names,
+                      const std::string& schedule) {
     QDir root(dir);
     root.mkpath(QStringLiteral("0_ModMaps"));
     root.mkpath(QStringLiteral("0_Resources"));

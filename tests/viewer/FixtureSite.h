@@ -13,4 +13,5 @@ std::vector<std::uint8_t> FixtureScene(const std::vector<std::string>& names, st
 
 // Writes dir/0_ModMaps/DuZUVO.TGA and makes dir/0_Resources; writes the schedule file too when
 // schedule is not empty (Windows-1252 text as it stands on disk).
-void WriteFixtureSite(const QString& dir, const std::vector<std::string>& names, const std::string& schedule = {});
+void WriteFixtureSite(const QString& dir, const std::vector<std::string>& names,
+                      const std::string& schedule = {});

@@ -17,7 +17,7 @@ const QString kAlertLine = QStringLiteral(
     "information\tInformation\tALERTA DO SISTEMA\\r\\nO Divare Dinâmico já está aberto em outra janela...");
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(site.isValid());
         ASSERT_TRUE(runtime.isValid());
@@ -40,7 +40,9 @@ protected:
         process.start(QStringLiteral(DIVARE_PROGRAM), {});
         ASSERT_TRUE(process.waitForStarted(10000));
     }
-    bool lockExists() const { return QFile::exists(QDir(runtime.path()).filePath("KALDRO__Divare_Din_mico.lock")); }
+    bool lockExists() const {
+        return QFile::exists(QDir(runtime.path()).filePath("KALDRO__Divare_Din_mico.lock"));
+    }
     static QString output(QProcess& process) { return QString::fromUtf8(process.readAllStandardOutput()); }
 
     QTemporaryDir site;
@@ -93,8 +95,8 @@ TEST_F(ProgramTest, WithoutOpenGlTheWindowSaysSoAndStillLoads) {
     WriteFixtureSite(site.path(), {"1Cconcreto", "gRio"});
     // The X server offers no GL to this process.
     start(first, QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.state() != QProcess::Running || first.bytesAvailable() > 0; },
-                                15000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return first.state() != QProcess::Running || first.bytesAvailable() > 0; }, 15000));
     QString printed;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

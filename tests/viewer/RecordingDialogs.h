@@ -14,7 +14,7 @@ struct RecordedBox {
 };
 
 class RecordingDialogs : public Dialogs {
-public:
+  public:
     RecordingDialogs() { installDialogs(this); }
     ~RecordingDialogs() override { installDialogs(nullptr); }
 

@@ -31,7 +31,8 @@ class FilterTable : public ::testing::TestWithParam<FilterRow> {};
 
 TEST_P(FilterTable, DecidesVisibility) {
     const FilterRow& row = GetParam();
-    EXPECT_EQ(FilterShows(row.name, row.executive ? kProjectExecutive : kProjectBasic, row.category, row.topography),
+    EXPECT_EQ(FilterShows(row.name, row.executive ? kProjectExecutive : kProjectBasic, row.category,
+                          row.topography),
               row.shown);
 }
 
@@ -87,7 +88,8 @@ TEST(QuantityText, OneTextPerCategoryWithCrLf) {
         {C::Concretos, QStringLiteral("Concretos:\r\nProj. Básico: 452.619,47\r\nProj. Execut: ???.???,??")},
         {C::Geral, QStringLiteral("Volumes")},
     };
-    for (const auto& [category, text] : rows) EXPECT_EQ(QuantityText(category), text);
+    for (const auto& [category, text] : rows)
+        EXPECT_EQ(QuantityText(category), text);
     EXPECT_EQ(QuantityText(C::Concretos).split(QStringLiteral("\r\n")).last(),
               QStringLiteral("Proj. Execut: ???.???,??"));
 }
@@ -106,10 +108,12 @@ TEST(ObjectInfo, ThreeLinesWithVolumeUnlessStatusZero) {
     const InfoRow rows[] = {
         {'0', 1234.5f, 42125, 42125, "Cronograma: ", "-Inicio: 01/05/2015", "-Termino: 01/05/2015"},
         {'A', 1234.5f, 42125, 42370, "Cronograma: 1234,5m3", "-Inicio: 01/05/2015", "-Termino: 01/01/2016"},
-        {'1', 1234567.8f, 42439, 42571, "Cronograma: 1234568m3", "-Inicio: 10/03/2016", "-Termino: 20/07/2016"},
+        {'1', 1234567.8f, 42439, 42571, "Cronograma: 1234568m3", "-Inicio: 10/03/2016",
+         "-Termino: 20/07/2016"},
         {'A', 0.1f, 0, 0, "Cronograma: 0,1m3", "-Inicio: 30/12/1899", "-Termino: 30/12/1899"},
         {'A', 0, 42125, 42125, "Cronograma: 0m3", "-Inicio: 01/05/2015", "-Termino: 01/05/2015"},
-        {'A', 123456789.0f, 42125, 42125, "Cronograma: 1,234568E8m3", "-Inicio: 01/05/2015", "-Termino: 01/05/2015"},
+        {'A', 123456789.0f, 42125, 42125, "Cronograma: 1,234568E8m3", "-Inicio: 01/05/2015",
+         "-Termino: 01/05/2015"},
     };
     for (const InfoRow& row : rows) {
         T3DObject object(42125);
@@ -127,10 +131,11 @@ TEST(ObjectInfo, ThreeLinesWithVolumeUnlessStatusZero) {
 
 TEST(Centring, HalfTheSpareScreenOrTheCorner) {
     const std::pair<QSize, QPoint> rows[] = {
-        {{1024, 768}, {112, 84}}, {{800, 600}, {0, 0}},     {{640, 480}, {0, 0}},
+        {{1024, 768}, {112, 84}}, {{800, 600}, {0, 0}},       {{640, 480}, {0, 0}},
         {{801, 601}, {0, 0}},     {{1280, 1024}, {240, 212}}, {{1920, 500}, {560, 0}},
     };
-    for (const auto& [screen, corner] : rows) EXPECT_EQ(CentredTopLeft(screen), corner) << screen.width();
+    for (const auto& [screen, corner] : rows)
+        EXPECT_EQ(CentredTopLeft(screen), corner) << screen.width();
 }
 
 TEST(LayoutRule, LeftEdgesFollowTheOuterWidth) {
@@ -158,7 +163,7 @@ TEST(LayoutRule, LeftEdgesFollowTheOuterWidth) {
 // ---- Scene file check ----
 
 class SceneFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void writeSized(const char* name, qint64 size) {
@@ -175,7 +180,8 @@ TEST_F(SceneFile, AcceptsExactlyTheExpectedSize) {
 }
 
 TEST_F(SceneFile, WrongSizesNameTheFileAndBothSizes) {
-    for (const qint64 size : {qint64{0}, qint64{100}, qint64{kSceneFileSize - 1}, qint64{kSceneFileSize + 1}}) {
+    for (const qint64 size :
+         {qint64{0}, qint64{100}, qint64{kSceneFileSize - 1}, qint64{kSceneFileSize + 1}}) {
         writeSized("scene.tga", size);
         const auto problem = SceneFileProblem(path("scene.tga"));
         ASSERT_TRUE(problem.has_value()) << size;
@@ -201,7 +207,8 @@ TEST_F(SceneFile, MissingAndFolderAreReported) {
 }
 
 TEST(SceneFilePath, BackslashesBecomeSlashes) {
-    EXPECT_EQ(NativeRelativePath(QStringLiteral("0_ModMaps\\DuZUVO.TGA")), QStringLiteral("0_ModMaps/DuZUVO.TGA"));
+    EXPECT_EQ(NativeRelativePath(QStringLiteral("0_ModMaps\\DuZUVO.TGA")),
+              QStringLiteral("0_ModMaps/DuZUVO.TGA"));
     EXPECT_EQ(GroupThousands(29727263), QStringLiteral("29.727.263"));
     EXPECT_EQ(GroupThousands(999), QStringLiteral("999"));
     EXPECT_EQ(GroupThousands(1000), QStringLiteral("1.000"));

@@ -26,15 +26,15 @@
 namespace {
 
 // Names in scene order; the first two characters are the code the filters read.
-const std::vector<std::string> kNames = {"1Rrocha", "1Ssolo",  "1Xtopo", "1Bbarragem", "1Eensec", "1Cconcreto",
-                                         "2Bexec",  "2Cexec",  "gRio",   "zOutro",     "1rminus", "1"};
+const std::vector<std::string> kNames = {"1Rrocha", "1Ssolo", "1Xtopo", "1Bbarragem", "1Eensec", "1Cconcreto",
+                                         "2Bexec",  "2Cexec", "gRio",   "zOutro",     "1rminus", "1"};
 
 // 1Cconcreto has a filled line; 1Bbarragem a line with status 0.
 const std::string kSchedule = "1Cconcreto;10/03/2016;20/07/2016;15/03/2016;;A;1234,5;0\r\n"
                               "1Bbarragem;01/06/2015;30/09/2015;;;0;99,9;0\r\n";
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         previous = QDir::currentPath();
@@ -49,7 +49,8 @@ protected:
     void open() {
         window = std::make_unique<TFGrafico3DD>();
         window->show();
-        for (const RecordedBox& box : recorder.boxes) ADD_FAILURE() << "box: " << box.text.toStdString();
+        for (const RecordedBox& box : recorder.boxes)
+            ADD_FAILURE() << "box: " << box.text.toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void openAndLoad() {
@@ -124,10 +125,12 @@ TEST_F(WindowTest, StartsWithTheCreationDefaults) {
     EXPECT_EQ(window->Label2->text(), QStringLiteral("UHE Exemplo - Carregando..."));
     EXPECT_EQ(window->Label3->text(), QStringLiteral("Cronograma: Posicão da Obra no 1º Mes"));
     EXPECT_EQ(window->LStatusText->text(), QStringLiteral("Aguarde... "));
-    EXPECT_EQ(window->LTitulo->text(), QStringLiteral("KALDRO: MÓDULO VODAZ (Projeto Básico x Projeto Executivo)"));
+    EXPECT_EQ(window->LTitulo->text(),
+              QStringLiteral("KALDRO: MÓDULO VODAZ (Projeto Básico x Projeto Executivo)"));
     EXPECT_EQ(window->SpeedButton14->text(), QStringLiteral("Aguarde..."));
-    EXPECT_EQ(window->Panel1->caption(),
-              QStringLiteral("O carregamento pode demorar de alguns segundos a até poucos minutos. Aguarde..."));
+    EXPECT_EQ(
+        window->Panel1->caption(),
+        QStringLiteral("O carregamento pode demorar de alguns segundos a até poucos minutos. Aguarde..."));
     EXPECT_TRUE(window->BitBtn1->isHidden());
     EXPECT_TRUE(window->GroupBox5->isHidden());
     EXPECT_TRUE(window->Panel2->isHidden());
@@ -170,18 +173,18 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
         EXPECT_EQ(widget->geometry(), row.geometry) << row.name;
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.hint)) << row.name;
     }
-    const std::pair<const char*, QPoint> places[] = {{"LTitulo", {44, 7}},      {"Label4", {42, 58}},
-                                                     {"Label2", {40, 61}},      {"Label3", {296, 6}},
-                                                     {"LStatusText", {15, 5}},  {"RadioButton1", {14, 19}},
-                                                     {"RadioButton3", {163, 19}}, {"RadioButton5", {321, 19}},
-                                                     {"Mostra", {6, 12}}};
+    const std::pair<const char*, QPoint> places[] = {
+        {"LTitulo", {44, 7}},        {"Label4", {42, 58}},        {"Label2", {40, 61}},
+        {"Label3", {296, 6}},        {"LStatusText", {15, 5}},    {"RadioButton1", {14, 19}},
+        {"RadioButton3", {163, 19}}, {"RadioButton5", {321, 19}}, {"Mostra", {6, 12}}};
     for (const auto& [name, place] : places)
         EXPECT_EQ(window->findChild<QWidget*>(QString::fromLatin1(name))->pos(), place) << name;
     EXPECT_EQ(window->Memo1->toPlainText(),
-              QStringLiteral("Dicas sobre o Mouse:\n\n- Clique e arraste sobre o \nmodelo e poderá obter um \n"
-                             "giro dinâmico em varias \ndireções:\n- Bt Direito -> Rotação\n- Bt Central -> Zoom +/-\n"
-                             "- Bt Esquerdo -> Translação\n\n-- Duplo Clique -> Alterna\n   entre Modos Normal ou \n"
-                             "   Tela Cheia =   [F11]"));
+              QStringLiteral(
+                  "Dicas sobre o Mouse:\n\n- Clique e arraste sobre o \nmodelo e poderá obter um \n"
+                  "giro dinâmico em varias \ndireções:\n- Bt Direito -> Rotação\n- Bt Central -> Zoom +/-\n"
+                  "- Bt Esquerdo -> Translação\n\n-- Duplo Clique -> Alterna\n   entre Modos Normal ou \n"
+                  "   Tela Cheia =   [F11]"));
     EXPECT_EQ(window->GroupBox1->title(), QStringLiteral(" Show/Hide Objects:  "));
     EXPECT_EQ(window->GroupBox2->title(), QStringLiteral("Show/Hide Structures:  "));
     EXPECT_EQ(window->RadioGroup2->title(), QStringLiteral(" Videos:  "));
@@ -196,7 +199,8 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
     const QStringList objetos{QStringLiteral("Mostrar Todos"), QStringLiteral("Esconder Todos"),
                               QStringLiteral("Inverter Todos"), QStringLiteral("Des-selecionar Objeto")};
     QStringList captions;
-    for (const QAction* action : window->Objetos1->actions()) captions << action->text();
+    for (const QAction* action : window->Objetos1->actions())
+        captions << action->text();
     EXPECT_EQ(captions, objetos);
     EXPECT_EQ(window->Objetos1->title(), QStringLiteral("Objetos"));
 }
@@ -217,7 +221,8 @@ TEST_F(WindowTest, LoadingSequenceEndsReadyWithItsTexts) {
 
     ASSERT_FALSE(labelsWhileLoading.isEmpty());
     EXPECT_EQ(labelsWhileLoading.first(), QStringLiteral("Abrindo Projetos 3D (Básico e Executivo)..."));
-    EXPECT_EQ(labelsWhileLoading.size(), 1 + 2 * static_cast<int>(kNames.size())); // 1, then read and prepared
+    EXPECT_EQ(labelsWhileLoading.size(),
+              1 + 2 * static_cast<int>(kNames.size())); // 1, then read and prepared
     EXPECT_EQ(maximumWhileLoading, 308);
     EXPECT_TRUE(hourglass);
 
@@ -236,8 +241,8 @@ TEST_F(WindowTest, LoadingSequenceEndsReadyWithItsTexts) {
     EXPECT_EQ(recorder.beeps, 1); // the filter run at the end of loading
     EXPECT_TRUE(recorder.boxes.empty());
     // "Geral", topography ticked, basic project.
-    EXPECT_EQ(visible(), (std::set<std::string>{"1Xtopo", "1Bbarragem", "1Eensec", "1Cconcreto", "gRio", "1rminus",
-                                                "1"}));
+    EXPECT_EQ(visible(), (std::set<std::string>{"1Xtopo", "1Bbarragem", "1Eensec", "1Cconcreto", "gRio",
+                                                "1rminus", "1"}));
     EXPECT_FALSE(window->Timer5->isActive());
 }
 
@@ -246,7 +251,7 @@ TEST_F(WindowTest, NothingTogglesBeforeReady) {
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);
     window->BitBtn1Click();
     QTest::mouseClick(window->RadioButton1, Qt::LeftButton); // hidden: the click goes nowhere
-    window->RadioButton1->setChecked(true);                   // and even when chosen: no filter run
+    window->RadioButton1->setChecked(true);                  // and even when chosen: no filter run
     EXPECT_FALSE(window->Ready);
     EXPECT_EQ(window->ProjectName, QStringLiteral("PROJETO BÁSICO "));
     EXPECT_EQ(window->Label2->text(), QStringLiteral("UHE Exemplo - Carregando..."));
@@ -317,7 +322,9 @@ TEST_F(WindowTest, CategoryButtonsAndMostraChangeExactlyTheTableObjects) {
         {"RadioButton4", {"1Cconcreto", "1rminus", "1", "1Xtopo", "gRio"}, TCategory::Concretos},
         {"Mostra", {"1Cconcreto", "1rminus", "1", "gRio"}, TCategory::Concretos},
         {"RadioButton5", {"1Bbarragem", "1Eensec", "1Cconcreto", "1rminus", "1", "gRio"}, TCategory::Geral},
-        {"Mostra", {"1Xtopo", "1Bbarragem", "1Eensec", "1Cconcreto", "1rminus", "1", "gRio"}, TCategory::Geral},
+        {"Mostra",
+         {"1Xtopo", "1Bbarragem", "1Eensec", "1Cconcreto", "1rminus", "1", "gRio"},
+         TCategory::Geral},
     };
     int beeps = recorder.beeps;
     int index = 0;
@@ -386,7 +393,8 @@ TEST_F(WindowTest, ItemClickShowsTheThreeLinesAndTogglesTheSelection) {
     // Another item moves the selection; status 0 shows no volume.
     const int dam = row("1Bbarragem");
     QTest::mouseClick(window->CheckListBox1->viewport(), Qt::LeftButton, {}, textPoint(dam));
-    EXPECT_EQ(window->Memo2->toPlainText(), QStringLiteral("Cronograma: \n-Inicio: 01/06/2015\n-Termino: 30/09/2015"));
+    EXPECT_EQ(window->Memo2->toPlainText(),
+              QStringLiteral("Cronograma: \n-Inicio: 01/06/2015\n-Termino: 30/09/2015"));
     EXPECT_TRUE(object("1Bbarragem").Selected);
     EXPECT_FALSE(object("1Cconcreto").Selected);
 
@@ -398,7 +406,8 @@ TEST_F(WindowTest, ItemClickShowsTheThreeLinesAndTogglesTheSelection) {
     // An object without a schedule line carries the reference date.
     const int rock = row("1Rrocha");
     QTest::mouseClick(window->CheckListBox1->viewport(), Qt::LeftButton, {}, textPoint(rock));
-    EXPECT_EQ(window->Memo2->toPlainText(), QStringLiteral("Cronograma: 0m3\n-Inicio: 01/05/2015\n-Termino: 01/05/2015"));
+    EXPECT_EQ(window->Memo2->toPlainText(),
+              QStringLiteral("Cronograma: 0m3\n-Inicio: 01/05/2015\n-Termino: 01/05/2015"));
 }
 
 TEST_F(WindowTest, ObjetosSubmenu) {
