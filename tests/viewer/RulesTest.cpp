@@ -27,6 +27,12 @@ struct FilterRow {
     bool shown;
 };
 
+void PrintTo(const FilterRow& row, std::ostream* out) {
+    static const char* const categories[] = {"Esc. Solo", "Esc. Rocha", "Ens/Barrag.", "Concretos", "Geral"};
+    *out << '"' << row.name << "\" " << (row.executive ? "executivo" : "básico") << ' '
+         << categories[static_cast<int>(row.category)] << (row.topography ? " +topo" : " -topo");
+}
+
 class FilterTable : public ::testing::TestWithParam<FilterRow> {};
 
 TEST_P(FilterTable, DecidesVisibility) {
