@@ -308,6 +308,7 @@ void TFGrafico3DD::Timer5Timer() {
                                 *textures_);
         } catch (const std::exception& error) {
             // The planner keeps what was read; the files are left as they are.
+            Model->EndLoad();
             dialogs().showMessage(QStringLiteral("KALDRO INFORMA:\r\rErro ao carregar o projeto 3D:\r") +
                                       TextFromLoader(error.what()),
                                   kApplicationTitle);
@@ -334,7 +335,8 @@ void TFGrafico3DD::Timer5Timer() {
         const QString noDrawing =
             QStringLiteral("O OpenGL não pôde ser iniciado nesta janela: a cena não será desenhada.");
         Panel1->setCaption(noDrawing);
-        if (panelStandIn_) panelStandIn_->findChild<QLabel*>()->setText(noDrawing);
+        if (panelStandIn_)
+            panelStandIn_->findChild<QLabel*>(QStringLiteral("Panel1StandInCaption"))->setText(noDrawing);
     }
     QApplication::restoreOverrideCursor();
     loading_ = false;
@@ -380,7 +382,8 @@ void TFGrafico3DD::FormResize() {
     Panel1->setGeometry(0, 100, w, h - 150);
     if (panelStandIn_) {
         panelStandIn_->setGeometry(Panel1->geometry());
-        panelStandIn_->findChild<QLabel*>()->setGeometry(panelStandIn_->rect());
+        panelStandIn_->findChild<QLabel*>(QStringLiteral("Panel1StandInCaption"))
+            ->setGeometry(panelStandIn_->rect());
     }
 
     const TLayoutLefts lefts = LayoutLefts(frameGeometry().width());

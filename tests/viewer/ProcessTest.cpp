@@ -62,9 +62,15 @@ TEST_F(ProgramTest, SecondStartShowsTheAlertAndTheFirstKeepsRunning) {
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(output(second).trimmed(), kAlertLine);
 
-    QTest::qWait(1500); // the first has loaded meanwhile (its beep is printed) and still runs
+    // The first goes on: it finishes loading (its filter run beeps) and keeps running.
+    QString printed;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            printed += output(first);
+            return printed.contains(QStringLiteral("beep"));
+        },
+        15000));
     EXPECT_EQ(first.state(), QProcess::Running);
-    EXPECT_TRUE(output(first).contains(QStringLiteral("beep")));
 }
 
 TEST_F(ProgramTest, LockOfACrashedInstanceDoesNotBlock) {
