@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(DemoSite, LoadsWithTheFullGaugeAndShowsTheScene) {
+TEST(DemoSiteWindow, LoadsWithTheFullGaugeAndShowsTheScene) {
 #ifndef DIVARE_MAKE_DEMO_SITE
     GTEST_SKIP() << "make-demo-site is not part of this build";
 #else
