@@ -62,10 +62,10 @@ struct LoadResult {
 };
 
 LoadResult loadOnce(const std::string& scene, const std::string& schedule, double* seconds) {
-    T3DModel model(kReferenceDate);
     RecordingGauge gauge;
     RecordingMessages messages;
-    MapFileService maps;
+    MapFileService maps; // outlives the model, which deletes its texture names through it
+    T3DModel model(kReferenceDate);
     const auto start = std::chrono::steady_clock::now();
     const bool loaded = model.LoadFromFile(scene, schedule, gauge, messages, maps);
     const auto stop = std::chrono::steady_clock::now();

@@ -47,10 +47,11 @@ int main(int argc, char** argv) {
     }
     if (positional != 2) return usage();
 
-    T3DModel model(kReferenceDate);
+    // The services first: the model deletes its texture names through maps when it goes.
     RecordingGauge gauge;
     RecordingMessages messages;
     MapFileService maps;
+    T3DModel model(kReferenceDate);
     LoadOutcome outcome;
     bool broken = false;
     try {
