@@ -350,6 +350,7 @@ void TFGrafico3DD::ApplicationEvents1Idle() {
     if (!contextCreated_ || tornDown_ || !Ready) return;
     MakeCurrent();
     RenderFrame(*this, Model.get());
+    ++framesDrawn_;
 }
 
 void TFGrafico3DD::requestFrame() {
@@ -596,6 +597,9 @@ bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
             requestFrame();
+            break;
+        case QEvent::MouseMove: // a drag moves the camera; a bare hover changes nothing
+            if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) requestFrame();
             break;
         default:
             break;

@@ -113,6 +113,7 @@ class TFGrafico3DD : public QWidget,
     // the window then asks the application to end (quitRequested).
     bool startFailed() const { return startFailed_; }
     bool renderContextCreated() const { return contextCreated_; }
+    int framesDrawn() const { return framesDrawn_; }
 
   signals:
     // The program should end with this exit code (the start failed); connected queued by main.
@@ -144,6 +145,7 @@ class TFGrafico3DD : public QWidget,
     bool loading_ = false;
     bool closePending_ = false;
     bool tornDown_ = false;
+    int framesDrawn_ = 0;
     bool settingChecks_ = false;       // check boxes changed by the program, not the user
     bool checkToggledInPress_ = false; // this mouse press toggled a check box, not an item click
 };

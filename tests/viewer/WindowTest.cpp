@@ -246,6 +246,23 @@ TEST_F(WindowTest, LoadingSequenceEndsReadyWithItsTexts) {
     EXPECT_FALSE(window->Timer5->isActive());
 }
 
+TEST_F(WindowTest, FramesFollowEventsAndStopWhenIdle) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->framesDrawn() > 0; }, 5000));
+    QTest::qWait(300);
+    const int settled = window->framesDrawn();
+    QTest::qWait(700); // nothing happens: nothing is drawn
+    EXPECT_EQ(window->framesDrawn(), settled);
+
+    QTest::mouseClick(window->Mostra, Qt::LeftButton, {}, QPoint(6, window->Mostra->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->framesDrawn() > settled; }, 5000));
+    QTest::qWait(300);
+    const int afterClick = window->framesDrawn();
+    EXPECT_LE(afterClick - settled, 3);                 // one frame per batch, not a stream
+    QTest::keyClick(window->windowHandle(), Qt::Key_W); // any key is an event batch
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->framesDrawn() > afterClick; }, 5000));
+}
+
 TEST_F(WindowTest, NothingTogglesBeforeReady) {
     ASSERT_NO_FATAL_FAILURE(open());
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);
