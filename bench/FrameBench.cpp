@@ -210,7 +210,6 @@ int main(int argc, char** argv) {
     if (!CreateRenderContext(surface, messages)) return 1;
     SetViewport(kWidth, kHeight);
     const TViewCamera camera = startCamera();
-    RenderFrame(camera, nullptr); // the idle frame before loading: the lights' transform
 
     auto model = std::make_unique<T3DModel>(0.0);
     const char* demo = std::getenv("DIVARE_DEMO_SITE");
@@ -222,7 +221,7 @@ int main(int argc, char** argv) {
     } else {
         buildScene(*model);
     }
-    InitSceneState(kWidth, kHeight);
+    InitSceneState(camera, kWidth, kHeight);
 
     std::size_t vertices = 0, triangles = 0, textured = 0;
     for (const auto& object : model->Objects) {

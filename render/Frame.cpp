@@ -24,27 +24,35 @@ constexpr LightSetting kLights[4] = {
     {GL_LIGHT3, {-800, 800, 400, 1}, true},
 };
 
-} // namespace
-
-void RenderFrame(const TViewCamera& camera, const T3DModel* model) {
-    if (!HasRenderContext()) return;
-    ClearRenderBuffers();
+// Identity, look-at from the eye along the integer differences, pitch, then minus yaw: the
+// rotations turn the scene about the world origin, not the camera about its eye.
+void LoadViewingTransform(const TViewCamera& camera) {
     ResetModelView();
     gluLookAt(camera.EyeX, camera.EyeY, camera.EyeZ, static_cast<double>(camera.EyeX) - camera.TargetDiffX,
               static_cast<double>(camera.EyeY) - camera.TargetDiffY,
               static_cast<double>(camera.EyeZ) - camera.TargetDiffZ, 0.0, 1.0, 0.0);
     glRotatef(camera.Pitch, 1.0f, 0.0f, 0.0f);
     glRotatef(-camera.Yaw, 0.0f, 1.0f, 0.0f);
+}
+
+} // namespace
+
+void RenderFrame(const TViewCamera& camera, const T3DModel* model) {
+    if (!HasRenderContext()) return;
+    ClearRenderBuffers();
+    LoadViewingTransform(camera);
     if (model != nullptr) model->Draw();
     SwapRenderBuffers();
 }
 
-void InitSceneState(std::int32_t viewportWidth, std::int32_t viewportHeight) {
+void InitSceneState(const TViewCamera& camera, std::int32_t viewportWidth, std::int32_t viewportHeight) {
     if (!HasRenderContext()) return;
     glEnable(GL_LIGHTING);
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbient);
-    // The positions go through the model-view matrix of the last frame: the lights stay where
-    // they are relative to the eye from now on.
+    // The positions go through the viewing transform of this moment's camera and are never given
+    // again: from now on the lights keep their place relative to the eye. The transform is set
+    // here rather than inherited from an earlier frame, which the window may not have drawn.
+    LoadViewingTransform(camera);
     for (const LightSetting& setting : kLights) {
         glLightfv(setting.light, GL_AMBIENT, kAmbient);
         glLightfv(setting.light, GL_DIFFUSE, kLightDiffuse);

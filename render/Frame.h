@@ -15,5 +15,6 @@ struct TViewCamera {
 
 // Clear, look-at, pitch then minus yaw, the visible objects, swap. model may be null.
 void RenderFrame(const TViewCamera& camera, const T3DModel* model);
-// Lighting, the four lights, material defaults, viewport, blending, line smoothing.
-void InitSceneState(std::int32_t viewportWidth, std::int32_t viewportHeight);
+// Lighting, the four lights (placed under the camera's viewing transform, so they move with the
+// eye), material defaults, viewport, blending, line smoothing.
+void InitSceneState(const TViewCamera& camera, std::int32_t viewportWidth, std::int32_t viewportHeight);

@@ -315,7 +315,7 @@ void TFGrafico3DD::Timer5Timer() {
         }
         if (contextCreated_) {
             MakeCurrent();
-            InitSceneState(Panel1->width(), Panel1->height());
+            InitSceneState(*this, Panel1->width(), Panel1->height());
         }
         QCoreApplication::processEvents();
     }

@@ -93,7 +93,7 @@ TEST(ContextFailure, ShowsOneMessageAndEveryOperationIsHarmless) {
     ResetModelView();
     SetViewport(800, 450);
     InitRenderState();
-    InitSceneState(800, 450);
+    InitSceneState(TViewCamera{}, 800, 450);
     T3DModel model(0);
     AddBox(model, "x", 0, 0, 0, 1);
     TViewCamera camera;
@@ -230,8 +230,13 @@ TEST_F(FrameTest, ChangingTheTargetDifferenceTurnsTheViewNotTheEye) {
 using SceneStateTest = GlTest;
 
 TEST_F(SceneStateTest, LightsMaterialBlendingAndLinesAfterLoading) {
-    RenderFrame(startCamera(), nullptr); // the idle frame before loading
-    InitSceneState(kWidth, kHeight);
+    // Whatever an earlier frame left in the model-view matrix, the lights are placed for the
+    // camera given.
+    TViewCamera elsewhere = startCamera();
+    elsewhere.Yaw = 40;
+    elsewhere.EyeZ = -300;
+    RenderFrame(elsewhere, nullptr);
+    InitSceneState(startCamera(), kWidth, kHeight);
 
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     for (int i = 0; i < 8; ++i)
@@ -284,8 +289,7 @@ TEST_F(SceneStateTest, LightsMaterialBlendingAndLinesAfterLoading) {
 }
 
 TEST_F(SceneStateTest, LightsStayWithTheEyeWhenTheCameraMoves) {
-    RenderFrame(startCamera(), nullptr);
-    InitSceneState(kWidth, kHeight);
+    InitSceneState(startCamera(), kWidth, kHeight);
     TViewCamera moved = startCamera();
     moved.Yaw += 90;
     moved.EyeY -= 300;

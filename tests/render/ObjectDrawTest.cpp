@@ -279,8 +279,7 @@ class PictureTest : public DrawTest {
   protected:
     void SetUp() override {
         DrawTest::SetUp();
-        RenderFrame(TViewCamera{0, 0, 10, 0, 0, 1, 0, 0}, nullptr);
-        InitSceneState(kWidth, kHeight);
+        InitSceneState(TViewCamera{0, 0, 10, 0, 0, 1, 0, 0}, kWidth, kHeight);
         // Unlit, so that a corner colour is exactly what reaches the blend.
         glDisable(GL_LIGHTING);
         glMatrixMode(GL_PROJECTION);

@@ -59,7 +59,6 @@ TEST_F(SceneIntegrationTest, TexturedQuadFromASceneFile) {
     NoGauge gauge;
     GlTextureService textures(messages_);
     T3DModel model(0);
-    RenderFrame(TViewCamera{0, 0, 50, 0, 0, 1, 0, 0}, nullptr);
     ASSERT_TRUE(model.LoadFromFile("0_ModMaps\\DuZUVO.TGA", "0_Resources\\KaldroVodaz.csv", gauge, messages_,
                                    textures));
     // The unused material's map is still loaded, and its failure told with the scene's path.
@@ -72,7 +71,7 @@ TEST_F(SceneIntegrationTest, TexturedQuadFromASceneFile) {
     ASSERT_TRUE(object.Material.HasTexture);
     EXPECT_TRUE(glIsTexture(object.Material.TextureId));
 
-    InitSceneState(kWidth, kHeight);
+    InitSceneState(TViewCamera{0, 0, 50, 0, 0, 1, 0, 0}, kWidth, kHeight);
     glDisable(GL_LIGHTING); // the texel itself, times the current colour (white)
     glColor4f(1, 1, 1, 1);
     RenderFrame(TViewCamera{0, 0, 50, 0, 0, 1, 0, 0}, &model);
