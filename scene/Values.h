@@ -1,6 +1,7 @@
 // Plain value records of the scene and the small vector algebra on them.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Days since 30/12/1899; the fraction is the time of day. 0 means "no valid date".
@@ -21,7 +22,13 @@ struct Face {
 inline Vector3 operator-(Vector3 a, Vector3 b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
 inline Vector3 operator+(Vector3 a, Vector3 b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
 inline Vector3 operator/(Vector3 a, float s) { return {a.X / s, a.Y / s, a.Z / s}; }
-Vector3 Cross(Vector3 a, Vector3 b);
-float Length(Vector3 v);
+// Inline: the normals of a load call these once per face and per vertex.
+inline Vector3 Cross(Vector3 a, Vector3 b) {
+    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
+}
+inline float Length(Vector3 v) { return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z); }
 // A zero vector stays zero.
-Vector3 Normalize(Vector3 v);
+inline Vector3 Normalize(Vector3 v) {
+    const float length = Length(v);
+    return length != 0 ? v / length : v;
+}
