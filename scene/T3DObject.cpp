@@ -1,6 +1,9 @@
 #include "T3DObject.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <span>
 
 #include "T3DModel.h"
 #include "TChunk.h"
@@ -22,6 +25,37 @@ std::int32_t readCount(TChunk& chunk, std::int32_t recordSize, bool& cut) {
     const std::int32_t fit = chunk.Remaining() / recordSize;
     cut = count > fit;
     return std::min<std::int32_t>(count, fit);
+}
+
+// The records of a counted array as one view; the count is already limited to what is there.
+std::span<const std::uint8_t> readRecords(TChunk& chunk, std::int32_t count, std::int32_t recordSize) {
+    std::span<const std::uint8_t> bytes;
+    chunk.ReadSpan(static_cast<std::size_t>(count) * static_cast<std::size_t>(recordSize), bytes);
+    return bytes;
+}
+
+// Little-endian values at p, which has the bytes; a plain copy on a little-endian host.
+std::uint16_t loadU16(const std::uint8_t* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint16_t value;
+        std::memcpy(&value, p, sizeof value);
+        return value;
+    } else {
+        return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+    }
+}
+
+float loadF32(const std::uint8_t* p) {
+    std::uint32_t bits;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&bits, p, sizeof bits);
+    } else {
+        bits = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    }
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 } // namespace
 
@@ -61,13 +95,13 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
         case kVertices: {
             bool cut = false;
             VertexCount = readCount(child, kVertexSize, cut);
-            Vertices.assign(static_cast<std::size_t>(VertexCount), Vector3{});
-            for (Vector3& v : Vertices) {
-                float x = 0, y = 0, z = 0;
-                child.ReadF32(x);
-                child.ReadF32(y);
-                child.ReadF32(z);
-                v = {x, z, -y}; // the file's Z is up; ours is Y
+            const auto bytes = readRecords(child, VertexCount, kVertexSize);
+            Vertices.clear();
+            Vertices.reserve(static_cast<std::size_t>(VertexCount));
+            for (std::size_t k = 0; k < bytes.size(); k += kVertexSize) {
+                const std::uint8_t* p = bytes.data() + k;
+                // x, y, z in the file, whose Z is up; ours is Y
+                Vertices.push_back({loadF32(p), loadF32(p + 8), -loadF32(p + 4)});
             }
             if (!Vertices.empty()) {
                 BoundsMax = BoundsMin = Vertices.front();
@@ -85,14 +119,13 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
         case kFaces: {
             bool cut = false;
             FaceCount = readCount(child, kFaceSize, cut);
-            Faces.assign(static_cast<std::size_t>(FaceCount), Face{});
-            for (Face& f : Faces) {
-                std::uint16_t a = 0, b = 0, c = 0, flags = 0;
-                child.ReadU16(a);
-                child.ReadU16(b);
-                child.ReadU16(c);
-                child.ReadU16(flags); // edge visibility, not used
-                f = {a, b, c};
+            const auto bytes = readRecords(child, FaceCount, kFaceSize);
+            Faces.clear();
+            Faces.reserve(static_cast<std::size_t>(FaceCount));
+            for (std::size_t k = 0; k < bytes.size(); k += kFaceSize) {
+                const std::uint8_t* p = bytes.data() + k;
+                // a, b, c, then the edge visibility flags, which are not used
+                Faces.push_back({loadU16(p), loadU16(p + 2), loadU16(p + 4)});
             }
             // The face list's own sub-chunks (material groups, smoothing) are left for this
             // walker to meet as its next chunks. A count that ran past the chunk left no room
@@ -114,10 +147,12 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
         case kTexCoords: {
             bool cut = false;
             TexCoordCount = readCount(child, kTexCoordSize, cut);
-            TexCoords.assign(static_cast<std::size_t>(TexCoordCount), TexCoord{});
-            for (TexCoord& t : TexCoords) {
-                child.ReadF32(t.U);
-                child.ReadF32(t.V);
+            const auto bytes = readRecords(child, TexCoordCount, kTexCoordSize);
+            TexCoords.clear();
+            TexCoords.reserve(static_cast<std::size_t>(TexCoordCount));
+            for (std::size_t k = 0; k < bytes.size(); k += kTexCoordSize) {
+                const std::uint8_t* p = bytes.data() + k;
+                TexCoords.push_back({loadF32(p), loadF32(p + 4)});
             }
             child.Skip();
             break;

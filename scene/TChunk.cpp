@@ -72,6 +72,14 @@ bool TChunk::ReadBytes(void* buffer, std::size_t n) {
     return true;
 }
 
+bool TChunk::ReadSpan(std::size_t n, std::span<const std::uint8_t>& bytes) {
+    bytes = {};
+    if (static_cast<std::size_t>(Remaining()) < n) return false;
+    bytes = {data_ + BytesRead, n};
+    BytesRead += static_cast<std::int32_t>(n);
+    return true;
+}
+
 bool TChunk::ReadU16(std::uint16_t& value) {
     std::uint8_t b[2];
     if (!ReadBytes(b, 2)) return false;

@@ -75,6 +75,8 @@ public:
     bool ReadU16(std::uint16_t& value);
     bool ReadU32(std::uint32_t& value);
     bool ReadF32(float& value);
+    // All n bytes as a view into the file, or nothing (bytes is then empty).
+    bool ReadSpan(std::size_t n, std::span<const std::uint8_t>& bytes);
     // Everything left in the chunk.
     std::vector<std::uint8_t> ReadRest();
     // Bytes up to a zero or the end of the chunk; at most kMaxNameLength of them are kept.
