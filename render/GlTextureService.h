@@ -14,9 +14,8 @@ class GlTextureService : public ITextureService {
     // Harmless when the context is gone.
     void DeleteTexture(std::uint32_t textureId) override;
 
-    // The file a scene path names: backslashes become '/', the name is taken as it is when such a
-    // file exists, else the first entry of its folder whose name matches ignoring ASCII case, else
-    // the path unchanged (the reader then reports the missing file).
+    // FindMapFile's answer, else the path with '/' separators (the reader then reports the
+    // missing or unreadable file under the scene's name).
     static std::filesystem::path ResolveMapFile(const std::string& path);
 
   private:

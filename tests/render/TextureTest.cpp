@@ -151,6 +151,14 @@ TEST_F(TextureTest, NameIsFoundIgnoringCaseInItsFolder) {
               std::filesystem::path(root_ + "/0_ModMaps/Pedra.Tga"));
 }
 
+// The scene names maps in Windows-1252; a folder filled on Linux holds the UTF-8 name.
+TEST_F(TextureTest, WindowsNameIsFoundUnderItsUtf8Spelling) {
+    place("\xC3\x81gua.tga", MakeTga24(1, 1, {{1, 2, 3}})); // Água
+    std::uint32_t id = 0;
+    EXPECT_TRUE(load("\xC1gua.tga", id));
+    EXPECT_TRUE(messages_.Messages.empty());
+}
+
 // Every message of the readers: the map named as the scene names it, the file (if any) put in
 // place under that name.
 struct FailureCase {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ChunkWriter.h"
+#include "MapFileLookup.h"
 #include "MapFiles.h"
 #include "SceneReport.h"
 #include "T3DModel.h"
@@ -155,10 +156,10 @@ struct MapCase {
 class MapFilesTest : public InScratchFolder, public testing::WithParamInterface<MapCase> {};
 
 TEST_P(MapFilesTest, FindsTheFileLikeTheViewer) {
-    const auto found = findMapFile(GetParam().scenePath);
+    const auto found = FindMapFile(GetParam().scenePath);
     if (*GetParam().found) {
         ASSERT_TRUE(found.has_value());
-        EXPECT_EQ(*found, GetParam().found);
+        EXPECT_EQ(found->string(), GetParam().found);
     } else {
         EXPECT_FALSE(found.has_value()) << *found;
     }
