@@ -24,6 +24,7 @@
 
 #include "Frame.h"
 #include "GlTextureService.h"
+#include "LoadRecorders.h"
 #include "SurfaceFormat.h"
 #include "T3DModel.h"
 #include "Textures.h"
@@ -55,12 +56,6 @@ class QuietMessages : public IMessageSink {
     void ShowMessage(const std::string& text, const std::string& caption) override {
         std::fprintf(stderr, "message: %s [%s]\n", text.c_str(), caption.c_str());
     }
-};
-
-class NoGauge : public IProgressGauge {
-  public:
-    void SetProgress(int) override {}
-    void StepIt() override {}
 };
 
 // A 256 x 256 checker texture, like a site's map.
@@ -124,7 +119,7 @@ bool loadDemoSite(T3DModel& model, const std::string& folder) {
                       fs::copy_options::overwrite_existing);
     fs::current_path(root); // map names resolve from the working folder
     QuietMessages messages;
-    NoGauge gauge;
+    RecordingGauge gauge;
     GlTextureService textures(messages);
     const bool loaded = model.LoadFromFile((root / "0_ModMaps" / "DuZUVO.TGA").string(), schedule.string(),
                                            gauge, messages, textures);

@@ -16,27 +16,13 @@
 #include <vector>
 
 #include "DemoSite.h"
+#include "LoadRecorders.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class Gauge : public IProgressGauge {
-  public:
-    void SetProgress(int value) override { Position = value; }
-    void StepIt() override { ++Position; }
-    int Position = 0;
-};
-
-class Messages : public IMessageSink {
-  public:
-    void ShowMessage(const std::string& text, const std::string& caption) override {
-        Shown.push_back(caption + ": " + text);
-    }
-    std::vector<std::string> Shown;
-};
 
 // Loads a map when its file is in the site's map folder, as the viewer's loader would find it.
 class Maps : public ITextureService {
@@ -141,8 +127,8 @@ class DemoSite : public ::testing::Test {
         const auto r = demosite::writeDemoSite(*site_, {});
         ASSERT_TRUE(r.ok) << r.message;
         schedule_ = new std::string(readAll(*site_ / demosite::kScheduleRelPath));
-        gauge_ = new Gauge;
-        messages_ = new Messages;
+        gauge_ = new RecordingGauge;
+        messages_ = new RecordingMessages;
         maps_ = new Maps(*site_);
         model_ = new T3DModel(kReferenceDate);
         loaded_ =
@@ -161,16 +147,16 @@ class DemoSite : public ::testing::Test {
     }
     static fs::path* site_;
     static std::string* schedule_;
-    static Gauge* gauge_;
-    static Messages* messages_;
+    static RecordingGauge* gauge_;
+    static RecordingMessages* messages_;
     static Maps* maps_;
     static T3DModel* model_;
     static bool loaded_;
 };
 fs::path* DemoSite::site_ = nullptr;
 std::string* DemoSite::schedule_ = nullptr;
-Gauge* DemoSite::gauge_ = nullptr;
-Messages* DemoSite::messages_ = nullptr;
+RecordingGauge* DemoSite::gauge_ = nullptr;
+RecordingMessages* DemoSite::messages_ = nullptr;
 Maps* DemoSite::maps_ = nullptr;
 T3DModel* DemoSite::model_ = nullptr;
 bool DemoSite::loaded_ = false;
@@ -202,7 +188,8 @@ TEST_F(DemoSite, LoadsThroughTheReaderWithEveryObjectAndMap) {
     ASSERT_TRUE(loaded_);
     EXPECT_EQ(model_->ObjectCount(), demosite::kObjectCount);
     EXPECT_EQ(gauge_->Position, 307); // 1 + 2 x 153: the gauge of maximum 308 ends one short
-    EXPECT_TRUE(messages_->Shown.empty()) << messages_->Shown.front();
+    EXPECT_TRUE(messages_->Shown.empty())
+        << messages_->Shown.front().second << ": " << messages_->Shown.front().first;
     EXPECT_TRUE(maps_->Missing.empty()) << maps_->Missing.front();
     EXPECT_GE(maps_->Loaded.size(), 5u);
     int withoutMesh = 0;

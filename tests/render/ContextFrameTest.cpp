@@ -79,11 +79,11 @@ class FailingSurface : public IGlSurface {
 TEST(ContextFailure, ShowsOneMessageAndEveryOperationIsHarmless) {
     ReleaseRenderContext(); // none yet: nothing happens
     FailingSurface surface;
-    MessageRecorder messages;
+    RecordingMessages messages;
     EXPECT_FALSE(CreateRenderContext(surface, messages));
-    ASSERT_EQ(messages.Messages.size(), 1u);
-    EXPECT_EQ(messages.Messages[0].Text, "Error setting pixel format.");
-    EXPECT_EQ(messages.Messages[0].Caption, "SetPixelFormat");
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].first, "Error setting pixel format.");
+    EXPECT_EQ(messages.Shown[0].second, "SetPixelFormat");
     EXPECT_EQ(surface.createCalls, 1);
     EXPECT_FALSE(HasRenderContext());
 
@@ -101,12 +101,12 @@ TEST(ContextFailure, ShowsOneMessageAndEveryOperationIsHarmless) {
     SwapRenderBuffers();
     ReleaseRenderContext();
     EXPECT_EQ(surface.otherCalls, 0);
-    EXPECT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Shown.size(), 1u);
 }
 
 TEST(ContextRelease, EndsTheContextAndLaterCallsDoNothing) {
     TOffscreenGlSurface surface(QSize(16, 16));
-    MessageRecorder messages;
+    RecordingMessages messages;
     ASSERT_TRUE(CreateRenderContext(surface, messages));
     EXPECT_TRUE(HasRenderContext());
     ReleaseRenderContext();

@@ -7,7 +7,7 @@
 void GlTest::SetUp() {
     surface_ = std::make_unique<TOffscreenGlSurface>(QSize(kWidth, kHeight));
     ASSERT_TRUE(CreateRenderContext(*surface_, messages_));
-    ASSERT_TRUE(messages_.Messages.empty());
+    ASSERT_TRUE(messages_.Shown.empty());
     SetViewport(kWidth, kHeight);
 }
 

@@ -11,23 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "LoadServices.h"
+#include "LoadRecorders.h"
 #include "SurfaceFormat.h"
 #include "T3DModel.h"
 #include "T3DObject.h"
-
-struct RecordedMessage {
-    std::string Text;
-    std::string Caption;
-};
-
-class MessageRecorder : public IMessageSink {
-  public:
-    void ShowMessage(const std::string& text, const std::string& caption) override {
-        Messages.push_back({text, caption});
-    }
-    std::vector<RecordedMessage> Messages;
-};
 
 using Rgba = std::array<int, 4>;
 
@@ -44,7 +31,7 @@ class GlTest : public testing::Test {
     Rgba pixel(int x, int y) const;
 
     std::unique_ptr<TOffscreenGlSurface> surface_;
-    MessageRecorder messages_;
+    RecordingMessages messages_;
 };
 
 // Expects a pixel's red, green and blue within a tolerance of the software rasteriser.

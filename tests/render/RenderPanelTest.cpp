@@ -11,17 +11,11 @@
 #include <GL/gl.h>
 
 #include "Frame.h"
-#include "LoadServices.h"
+#include "LoadRecorders.h"
 #include "RenderPanel.h"
 #include "UglContext.h"
 
 namespace {
-
-class Recorder : public IMessageSink {
-  public:
-    void ShowMessage(const std::string& text, const std::string&) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
 
 // A window like the main one: the panel at (0, 100), the context made from the show handler.
 class Window : public QWidget {
@@ -38,7 +32,7 @@ class Window : public QWidget {
     ~Window() override { ReleaseRenderContext(); }
 
     TRenderPanel* Panel1;
-    Recorder messages;
+    RecordingMessages messages;
     bool created = false;
     int showCount = 0;
 
@@ -65,7 +59,7 @@ TEST(RenderPanel, ContextIsMadeFromTheWindowShowHandler) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.created);
-    EXPECT_TRUE(window.messages.texts.empty());
+    EXPECT_TRUE(window.messages.Shown.empty());
     EXPECT_TRUE(window.Panel1->HasContext());
     EXPECT_TRUE(HasRenderContext());
     const QSurfaceFormat format = window.Panel1->format();
@@ -76,7 +70,7 @@ TEST(RenderPanel, ContextIsMadeFromTheWindowShowHandler) {
 
 TEST(RenderPanel, ContextCanBeAskedForBeforeTheWindowIsShown) {
     Window window;
-    Recorder messages;
+    RecordingMessages messages;
     EXPECT_TRUE(CreateRenderContext(*window.Panel1, messages));
     EXPECT_TRUE(HasRenderContext());
     GLfloat clear[4] = {1, 1, 1, 1};

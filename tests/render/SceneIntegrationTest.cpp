@@ -13,12 +13,6 @@
 
 namespace {
 
-class NoGauge : public IProgressGauge {
-  public:
-    void SetProgress(int) override {}
-    void StepIt() override {}
-};
-
 class SceneIntegrationTest : public GlTest {
   protected:
     void SetUp() override {
@@ -56,15 +50,15 @@ TEST_F(SceneIntegrationTest, TexturedQuadFromASceneFile) {
     w.end();
     WriteFile("0_ModMaps/DuZUVO.TGA", w.take());
 
-    NoGauge gauge;
+    RecordingGauge gauge;
     GlTextureService textures(messages_);
     T3DModel model(0);
     ASSERT_TRUE(model.LoadFromFile("0_ModMaps\\DuZUVO.TGA", "0_Resources\\KaldroVodaz.csv", gauge, messages_,
                                    textures));
     // The unused material's map is still loaded, and its failure told with the scene's path.
-    ASSERT_EQ(messages_.Messages.size(), 1u);
-    EXPECT_EQ(messages_.Messages[0].Text, "Error opening 0_ModMaps\\Missing.bmp");
-    EXPECT_EQ(messages_.Messages[0].Caption, "BMP Unit");
+    ASSERT_EQ(messages_.Shown.size(), 1u);
+    EXPECT_EQ(messages_.Shown[0].first, "Error opening 0_ModMaps\\Missing.bmp");
+    EXPECT_EQ(messages_.Shown[0].second, "BMP Unit");
 
     ASSERT_EQ(model.ObjectCount(), 1);
     const T3DObject& object = *model.Objects[0];

@@ -55,7 +55,7 @@ TEST_F(TextureTest, TgaWithPaddingFreeRowsUploadsUnsheared) {
     place("a.tga", MakeTga24(2, 2, {{30, 20, 10}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
     std::uint32_t id = 0;
     ASSERT_TRUE(load("a.tga", id));
-    EXPECT_TRUE(messages_.Messages.empty());
+    EXPECT_TRUE(messages_.Shown.empty());
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ(static_cast<std::uint32_t>(bound), id);
@@ -146,7 +146,7 @@ TEST_F(TextureTest, NameIsFoundIgnoringCaseInItsFolder) {
     place("Pedra.Tga", MakeTga24(1, 1, {{1, 2, 3}}));
     std::uint32_t id = 0;
     EXPECT_TRUE(load("PEDRA.TGA", id));
-    EXPECT_TRUE(messages_.Messages.empty());
+    EXPECT_TRUE(messages_.Shown.empty());
     EXPECT_EQ(GlTextureService::ResolveMapFile(root_ + "/0_ModMaps\\pedra.tga"),
               std::filesystem::path(root_ + "/0_ModMaps/Pedra.Tga"));
 }
@@ -156,7 +156,7 @@ TEST_F(TextureTest, WindowsNameIsFoundUnderItsUtf8Spelling) {
     place("\xC3\x81gua.tga", MakeTga24(1, 1, {{1, 2, 3}})); // Água
     std::uint32_t id = 0;
     EXPECT_TRUE(load("\xC1gua.tga", id));
-    EXPECT_TRUE(messages_.Messages.empty());
+    EXPECT_TRUE(messages_.Shown.empty());
 }
 
 // Every message of the readers: the map named as the scene names it, the file (if any) put in
@@ -188,11 +188,11 @@ TEST_P(TextureFailure, ShowsItsMessageAndLeavesTheNameAlone) {
     EXPECT_FALSE(load(c.map, id));
     EXPECT_EQ(id, 12345u);
     if (text.empty()) {
-        EXPECT_TRUE(messages_.Messages.empty());
+        EXPECT_TRUE(messages_.Shown.empty());
     } else {
-        ASSERT_EQ(messages_.Messages.size(), 1u);
-        EXPECT_EQ(messages_.Messages[0].Text, text);
-        EXPECT_EQ(messages_.Messages[0].Caption, c.caption);
+        ASSERT_EQ(messages_.Shown.size(), 1u);
+        EXPECT_EQ(messages_.Shown[0].first, text);
+        EXPECT_EQ(messages_.Shown[0].second, c.caption);
     }
     EXPECT_FALSE(glIsTexture(before + 1)); // no texture made
 }
@@ -238,7 +238,7 @@ TEST_F(TextureTest, ShortPathFailsSilently) {
     std::uint32_t id = 7;
     EXPECT_FALSE(LoadMapFile("a.b", "a.b", id, messages_));
     EXPECT_EQ(id, 7u);
-    EXPECT_TRUE(messages_.Messages.empty());
+    EXPECT_TRUE(messages_.Shown.empty());
 }
 
 TEST_F(TextureTest, LowerAndUpperCaseJpgBothGoToTheJpegReader) {
@@ -247,7 +247,7 @@ TEST_F(TextureTest, LowerAndUpperCaseJpgBothGoToTheJpegReader) {
     std::uint32_t id = 0;
     EXPECT_TRUE(load("lower.jpg", id));
     EXPECT_TRUE(load("upper.JPG", id));
-    EXPECT_TRUE(messages_.Messages.empty());
+    EXPECT_TRUE(messages_.Shown.empty());
 }
 
 } // namespace

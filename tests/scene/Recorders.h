@@ -1,4 +1,5 @@
-// Recording stand-ins for the load's surroundings, and small helpers for fixture files.
+// A recording texture service (gauge and messages: LoadRecorders.h), and small helpers for
+// fixture files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,30 +14,11 @@
 
 #include <unistd.h>
 
-#include "LoadServices.h"
-
-class RecordingGauge : public IProgressGauge {
-public:
-    void SetProgress(int value) override {
-        Position = value;
-        ++Sets;
-    }
-    void StepIt() override { ++Position; }
-    int Position = 0;
-    int Sets = 0;
-};
-
-class RecordingMessages : public IMessageSink {
-public:
-    void ShowMessage(const std::string& text, const std::string& caption) override {
-        Shown.emplace_back(text, caption);
-    }
-    std::vector<std::pair<std::string, std::string>> Shown;
-};
+#include "LoadRecorders.h"
 
 // Hands out texture names 1, 2, ... for every path it is told exists.
 class RecordingTextures : public ITextureService {
-public:
+  public:
     bool LoadMap(const std::string& path, std::uint32_t& textureId) override {
         Loaded.push_back(path);
         if (!Present.contains(path)) return false;
@@ -49,13 +31,13 @@ public:
     std::vector<std::string> Loaded;     // every LoadMap call in order
     std::vector<std::uint32_t> Deleted;
 
-private:
+  private:
     std::uint32_t lastName_ = 0;
 };
 
 // A fresh folder under the system temp folder, removed with everything in it at the end.
 class TempDir {
-public:
+  public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // The process id keeps two builds' test runs apart.
@@ -79,7 +61,7 @@ public:
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "divare-inspect: load broken off: %s\n", e.what());
         broken = true;
     }
-    outcome.messages = messages.messages();
-    outcome.gauge = gauge.value();
+    outcome.messages = messages.Shown;
+    outcome.gauge = gauge.Position;
 
     const std::string text = json ? sceneJson(outcome, model, normals)
                                   : sceneText(scene, outcome, model, maps.requests(), normals);

@@ -16,33 +16,12 @@
 #include <utility>
 #include <vector>
 
-#include "LoadServices.h"
+#include "LoadRecorders.h"
 
 class T3DModel;
 struct MapRequest;
 
-class RecordingGauge : public IProgressGauge {
-  public:
-    void SetProgress(int value) override { value_ = value; }
-    void StepIt() override { ++value_; }
-    int value() const { return value_; }
-
-  private:
-    int value_ = 0;
-};
-
 using Message = std::pair<std::string, std::string>; // text, caption
-
-class RecordingMessages : public IMessageSink {
-  public:
-    void ShowMessage(const std::string& text, const std::string& caption) override {
-        messages_.emplace_back(text, caption);
-    }
-    const std::vector<Message>& messages() const { return messages_; }
-
-  private:
-    std::vector<Message> messages_;
-};
 
 struct LoadOutcome {
     bool loaded = false;
