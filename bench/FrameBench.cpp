@@ -11,7 +11,6 @@
 #include <QImage>
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cmath>
 #include <cstdio>
@@ -41,13 +40,7 @@ constexpr int kGrid = 110;
 
 TViewCamera startCamera() {
     TViewCamera camera;
-    camera.EyeX = 20;
-    camera.EyeY = 150;
-    camera.EyeZ = 770;
-    camera.TargetDiffY = 70;
-    camera.TargetDiffZ = 200;
-    camera.Pitch = 14;
-    camera.Yaw = -122;
+    SetInitialView(camera);
     return camera;
 }
 
@@ -144,11 +137,7 @@ struct Floor {
 
     void draw(const TViewCamera& camera) const {
         ClearRenderBuffers();
-        ResetModelView();
-        gluLookAt(camera.EyeX, camera.EyeY, camera.EyeZ, camera.EyeX - camera.TargetDiffX,
-                  camera.EyeY - camera.TargetDiffY, camera.EyeZ - camera.TargetDiffZ, 0, 1, 0);
-        glRotatef(camera.Pitch, 1, 0, 0);
-        glRotatef(-camera.Yaw, 0, 1, 0);
+        LoadViewingTransform(camera);
         glDisable(GL_TEXTURE_2D);
         glEnable(GL_COLOR_MATERIAL);
         glColor4f(0.6f, 0.55f, 0.5f, 1.0f);
@@ -166,11 +155,7 @@ struct Floor {
 // vertex, between one begin and end per object.
 void drawImmediate(const T3DModel& model, const TViewCamera& camera) {
     ClearRenderBuffers();
-    ResetModelView();
-    gluLookAt(camera.EyeX, camera.EyeY, camera.EyeZ, camera.EyeX - camera.TargetDiffX,
-              camera.EyeY - camera.TargetDiffY, camera.EyeZ - camera.TargetDiffZ, 0, 1, 0);
-    glRotatef(camera.Pitch, 1, 0, 0);
-    glRotatef(-camera.Yaw, 0, 1, 0);
+    LoadViewingTransform(camera);
     for (const auto& object : model.Objects) {
         if (!object->Visible) continue;
         const bool textured = object->Material.HasTexture;

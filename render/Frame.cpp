@@ -24,8 +24,8 @@ constexpr LightSetting kLights[4] = {
     {GL_LIGHT3, {-800, 800, 400, 1}, true},
 };
 
-// Identity, look-at from the eye along the integer differences, pitch, then minus yaw: the
-// rotations turn the scene about the world origin, not the camera about its eye.
+} // namespace
+
 void LoadViewingTransform(const TViewCamera& camera) {
     ResetModelView();
     gluLookAt(camera.EyeX, camera.EyeY, camera.EyeZ, static_cast<double>(camera.EyeX) - camera.TargetDiffX,
@@ -34,8 +34,6 @@ void LoadViewingTransform(const TViewCamera& camera) {
     glRotatef(camera.Pitch, 1.0f, 0.0f, 0.0f);
     glRotatef(-camera.Yaw, 0.0f, 1.0f, 0.0f);
 }
-
-} // namespace
 
 void RenderFrame(const TViewCamera& camera, const T3DModel* model) {
     if (!HasRenderContext()) return;

@@ -13,6 +13,21 @@ struct TViewCamera {
     float Pitch = 0, Yaw = 0;
 };
 
+// The start view; the preset "Vista Inicial" is the same.
+inline void SetInitialView(TViewCamera& camera) {
+    camera.EyeX = 20;
+    camera.EyeY = 150;
+    camera.EyeZ = 770;
+    camera.TargetDiffX = 0;
+    camera.TargetDiffY = 70;
+    camera.TargetDiffZ = 200;
+    camera.Pitch = 14;
+    camera.Yaw = -122;
+}
+
+// Identity, look-at from the eye along the integer differences, pitch, then minus yaw: the
+// rotations turn the scene about the world origin, not the camera about its eye.
+void LoadViewingTransform(const TViewCamera& camera);
 // Clear, look-at, pitch then minus yaw, the visible objects, swap. model may be null.
 void RenderFrame(const TViewCamera& camera, const T3DModel* model);
 // Lighting, the four lights (placed under the camera's viewing transform, so they move with the

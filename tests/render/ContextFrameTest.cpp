@@ -9,14 +9,7 @@ namespace {
 
 TViewCamera startCamera() {
     TViewCamera camera;
-    camera.EyeX = 20;
-    camera.EyeY = 150;
-    camera.EyeZ = 770;
-    camera.TargetDiffX = 0;
-    camera.TargetDiffY = 70;
-    camera.TargetDiffZ = 200;
-    camera.Pitch = 14;
-    camera.Yaw = -122;
+    SetInitialView(camera);
     return camera;
 }
 

@@ -23,15 +23,3 @@ struct TBackgroundState {
     float BackgroundG = 0;
     float BackgroundB = 0;
 };
-
-// The start view; the preset "Vista Inicial" is the same.
-inline void SetInitialView(TViewCamera& camera) {
-    camera.EyeX = 20;
-    camera.EyeY = 150;
-    camera.EyeZ = 770;
-    camera.TargetDiffX = 0;
-    camera.TargetDiffY = 70;
-    camera.TargetDiffZ = 200;
-    camera.Pitch = 14;
-    camera.Yaw = -122;
-}
