@@ -18,114 +18,80 @@ template <typename T> std::string shortest(T value) {
     return std::string(buffer, result.ptr);
 }
 
-void appendVector(std::string& out, const Vector3& v) {
-    out += '[';
-    out += jsonNumber(v.X);
-    out += ',';
-    out += jsonNumber(v.Y);
-    out += ',';
-    out += jsonNumber(v.Z);
-    out += ']';
+std::string vectorJson(const Vector3& v) {
+    return '[' + jsonNumber(v.X) + ',' + jsonNumber(v.Y) + ',' + jsonNumber(v.Z) + ']';
 }
 
-void appendColor(std::string& out, const TMaterialProperties& p) {
-    out += '[';
+std::string colorJson(const TMaterialProperties& p) {
+    std::string out = "[";
     for (std::size_t i = 0; i < p.Color.size(); ++i) {
         if (i) out += ',';
         out += jsonNumber(p.Color[i]);
     }
-    out += ']';
+    return out + ']';
 }
 
-void appendKey(std::string& out, const char* key) {
-    out += '"';
-    out += key;
-    out += "\":";
+// One JSON object written field by field into out; the braces and commas are its business.
+class JsonFields {
+  public:
+    explicit JsonFields(std::string& out) : out_(out) { out_ += '{'; }
+    ~JsonFields() { out_ += '}'; }
+    JsonFields(const JsonFields&) = delete;
+    JsonFields& operator=(const JsonFields&) = delete;
+
+    void add(const char* key, const std::string& value) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += '"';
+        out_ += key;
+        out_ += "\":";
+        out_ += value;
+    }
+
+  private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+std::string materialJson(const TMaterial& m) {
+    std::string out;
+    JsonFields fields(out);
+    fields.add("Name", jsonString(m.Name));
+    fields.add("TextureFile", jsonString(m.TextureFile));
+    fields.add("HasTexture", m.HasTexture ? "true" : "false");
+    fields.add("Ambient", colorJson(m.Ambient));
+    fields.add("Diffuse", colorJson(m.Diffuse));
+    fields.add("Specular", colorJson(m.Specular));
+    fields.add("Shininess", jsonNumber(m.Shininess));
+    return out;
 }
 
 void appendObjectJson(std::string& out, const T3DObject& o, bool withNormals) {
-    out += '{';
-    appendKey(out, "Number");
-    out += std::to_string(o.Number);
-    out += ',';
-    appendKey(out, "Name");
-    out += jsonString(o.Name);
-    out += ',';
-    appendKey(out, "VertexCount");
-    out += std::to_string(o.VertexCount);
-    out += ',';
-    appendKey(out, "FaceCount");
-    out += std::to_string(o.FaceCount);
-    out += ',';
-    appendKey(out, "TexCoordCount");
-    out += std::to_string(o.TexCoordCount);
-    out += ',';
-    appendKey(out, "BoundsMin");
-    appendVector(out, o.BoundsMin);
-    out += ',';
-    appendKey(out, "BoundsMax");
-    appendVector(out, o.BoundsMax);
-    out += ',';
-    appendKey(out, "BoundsSize");
-    appendVector(out, o.BoundsSize);
-    out += ',';
-
-    const TMaterial& m = o.Material;
-    appendKey(out, "Material");
-    out += '{';
-    appendKey(out, "Name");
-    out += jsonString(m.Name);
-    out += ',';
-    appendKey(out, "TextureFile");
-    out += jsonString(m.TextureFile);
-    out += ',';
-    appendKey(out, "HasTexture");
-    out += m.HasTexture ? "true" : "false";
-    out += ',';
-    appendKey(out, "Ambient");
-    appendColor(out, m.Ambient);
-    out += ',';
-    appendKey(out, "Diffuse");
-    appendColor(out, m.Diffuse);
-    out += ',';
-    appendKey(out, "Specular");
-    appendColor(out, m.Specular);
-    out += ',';
-    appendKey(out, "Shininess");
-    out += jsonNumber(m.Shininess);
-    out += "},";
-
-    appendKey(out, "PlannedStart");
-    out += jsonNumber(o.PlannedStart);
-    out += ',';
-    appendKey(out, "PlannedEnd");
-    out += jsonNumber(o.PlannedEnd);
-    out += ',';
-    appendKey(out, "ActualStart");
-    out += jsonNumber(o.ActualStart);
-    out += ',';
-    appendKey(out, "ActualEnd");
-    out += jsonNumber(o.ActualEnd);
-    out += ',';
-    appendKey(out, "Status");
-    out += jsonString(std::string_view(&o.Status, 1));
-    out += ',';
-    appendKey(out, "Volume");
-    out += jsonNumber(o.Volume);
-    out += ',';
-    appendKey(out, "SecondQuantity");
-    out += jsonNumber(o.SecondQuantity);
+    JsonFields fields(out);
+    fields.add("Number", std::to_string(o.Number));
+    fields.add("Name", jsonString(o.Name));
+    fields.add("VertexCount", std::to_string(o.VertexCount));
+    fields.add("FaceCount", std::to_string(o.FaceCount));
+    fields.add("TexCoordCount", std::to_string(o.TexCoordCount));
+    fields.add("BoundsMin", vectorJson(o.BoundsMin));
+    fields.add("BoundsMax", vectorJson(o.BoundsMax));
+    fields.add("BoundsSize", vectorJson(o.BoundsSize));
+    fields.add("Material", materialJson(o.Material));
+    fields.add("PlannedStart", jsonNumber(o.PlannedStart));
+    fields.add("PlannedEnd", jsonNumber(o.PlannedEnd));
+    fields.add("ActualStart", jsonNumber(o.ActualStart));
+    fields.add("ActualEnd", jsonNumber(o.ActualEnd));
+    fields.add("Status", jsonString(std::string_view(&o.Status, 1)));
+    fields.add("Volume", jsonNumber(o.Volume));
+    fields.add("SecondQuantity", jsonNumber(o.SecondQuantity));
     if (withNormals) {
-        out += ',';
-        appendKey(out, "Normals");
-        out += '[';
+        std::string normals = "[";
         for (std::size_t i = 0; i < o.Normals.size(); ++i) {
-            if (i) out += ',';
-            appendVector(out, o.Normals[i]);
+            if (i) normals += ',';
+            normals += vectorJson(o.Normals[i]);
         }
-        out += ']';
+        fields.add("Normals", normals + ']');
     }
-    out += '}';
 }
 
 std::string vectorText(const Vector3& v) {

@@ -94,17 +94,30 @@ double SiteTerrain::excavated(const Design& d, double u, double v, double ground
 }
 
 namespace {
-Pit benched(const char* name, double u0, double u1, double v0, double v1, double z, double slopeU = 0) {
-    Pit p;
-    p.name = name;
+
+// Moves a pit's base rectangle u0..u1 x v0..v1 and its base level; the rest stays.
+void placeBase(Pit& p, double u0, double u1, double v0, double v1, double z, double slopeU = 0) {
     p.u0 = u0;
     p.u1 = u1;
     p.v0 = v0;
     p.v1 = v1;
     p.zBase = z;
     p.baseSlopeU = slopeU;
+}
+
+Pit pit(const char* name, PitKind kind, double u0, double u1, double v0, double v1, double z,
+        double slopeU = 0) {
+    Pit p;
+    p.name = name;
+    p.kind = kind;
+    placeBase(p, u0, u1, v0, v1, z, slopeU);
     return p;
 }
+
+Pit benched(const char* name, double u0, double u1, double v0, double v1, double z, double slopeU = 0) {
+    return pit(name, PitKind::Benched, u0, u1, v0, v1, z, slopeU);
+}
+
 } // namespace
 
 // Names are Windows-1252 bytes: \xE7 is c-cedilla, \xE3 a-tilde, \xE1 a-acute.
@@ -136,25 +149,10 @@ Design basicDesign() {
     d.pits.push_back(benched("R\xE1pido do Vertedouro", -126, 96, 194, 322, 3, -0.05));
     d.pits.push_back(benched("Canal de Aproxima\xE7\xE3o", -292, -186, 70, 310, -3));
     d.pits.push_back(benched("Canal de Fuga", -44, 96, 62, 160, -14, 0.06));
-    Pit strip;
-    strip.name = "Funda\xE7\xE3o da Barragem";
-    strip.kind = PitKind::Strip;
-    strip.u0 = -300;
-    strip.u1 = -40;
-    strip.v0 = -560;
-    strip.v1 = -130;
-    strip.zBase = 2.5;
+    Pit strip = pit("Funda\xE7\xE3o da Barragem", PitKind::Strip, -300, -40, -560, -130, 2.5);
     strip.soilSlope = 2.0;
     d.pits.push_back(strip);
-    Pit trench;
-    trench.name = "Trincheira de Veda\xE7\xE3o";
-    trench.kind = PitKind::Trench;
-    trench.u0 = -171;
-    trench.u1 = -159;
-    trench.v0 = -560;
-    trench.v1 = -150;
-    trench.zBase = 2.0;
-    d.pits.push_back(trench);
+    d.pits.push_back(pit("Trincheira de Veda\xE7\xE3o", PitKind::Trench, -171, -159, -560, -150, 2.0));
     // the pond's floor lies 3 m below the ground at its middle, so its water can be flat
     Pit pond = benched("Lagoa de Decanta\xE7\xE3o", 248, 284, 150, 190, SiteTerrain::ground(266, 170) - 3.0);
     pond.soilSlope = 2.5;
@@ -180,12 +178,12 @@ Design executiveDesign() {
     d.powerhouseBase = -27;
     d.intakeBase = -10;
     d.spillwayBase = -2;
-    d.pits[0] = benched(d.pits[0].name.c_str(), -122, -44, 56, 168, d.powerhouseBase);
-    d.pits[1] = benched(d.pits[1].name.c_str(), -190, -122, 56, 168, d.intakeBase);
-    d.pits[2] = benched(d.pits[2].name.c_str(), -196, -126, 200, 344, d.spillwayBase);
-    d.pits[3] = benched(d.pits[3].name.c_str(), -126, 100, 200, 344, 3, -0.05);
-    d.pits[4] = benched(d.pits[4].name.c_str(), -300, -190, 70, 330, -4);
-    d.pits[5] = benched(d.pits[5].name.c_str(), -44, 100, 60, 164, -18, 0.08);
+    placeBase(d.pits[0], -122, -44, 56, 168, d.powerhouseBase);
+    placeBase(d.pits[1], -190, -122, 56, 168, d.intakeBase);
+    placeBase(d.pits[2], -196, -126, 200, 344, d.spillwayBase);
+    placeBase(d.pits[3], -126, 100, 200, 344, 3, -0.05);
+    placeBase(d.pits[4], -300, -190, 70, 330, -4);
+    placeBase(d.pits[5], -44, 100, 60, 164, -18, 0.08);
     for (auto& p : d.pits)
         if (p.kind == PitKind::Benched && p.makesObjects) {
             p.berm = 6;
