@@ -149,8 +149,11 @@ TEST_P(SetViewportTest, SetsViewportProjectionAndLeavesIdentityModelView) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SetViewportTest,
                          testing::Values(ViewportCase{800, 450, 800.0f / 450.0f}, ViewportCase{800, 0, 1.0f},
-                                         ViewportCase{0, 450, 1.0f},
-                                         ViewportCase{200, 150, 200.0f / 150.0f}));
+                                         ViewportCase{0, 450, 1.0f}, ViewportCase{200, 150, 200.0f / 150.0f}),
+                         [](const auto& testCase) {
+                             return std::to_string(testCase.param.width) + "x" +
+                                    std::to_string(testCase.param.height);
+                         });
 
 // Rotations of the frame, written out here to find where a scene point lands.
 struct Vec {

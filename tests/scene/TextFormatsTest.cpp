@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "CaseName.h"
 #include "Cp1252.h"
 #include "SceneFixture.h"
 #include "TextFormats.h"
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"01.05.2015", 0, 0, 0}, DateCase{"01/05/2015 x", 0, 0, 0},
         DateCase{"01/05/2015 / 3", 0, 0, 0}, DateCase{"", 0, 0, 0}, DateCase{"   ", 0, 0, 0},
         DateCase{"01", 0, 0, 0}, DateCase{"01/", 0, 0, 0}, DateCase{"/05/2015", 0, 0, 0},
-        DateCase{"+1/05/2015", 0, 0, 0}, DateCase{"\t01/05/2015", 0, 0, 0}));
+        DateCase{"+1/05/2015", 0, 0, 0}, DateCase{"\t01/05/2015", 0, 0, 0}),
+    [](const auto& testCase) { return CaseName(testCase.param.text, testCase.index); });
 
 TEST(Dates, YearWindowFollowsTheCurrentYear) {
     EXPECT_EQ(ParseDate("01/01/49", 2000), EncodeDate(2049, 1, 1));
@@ -114,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"1,2,3", 0}, NumberCase{"12 m3", 0}, NumberCase{"1E", 0},
                       NumberCase{"1E+", 0}, NumberCase{"E5", 0}, NumberCase{"--1", 0}, NumberCase{"1e400", 0},
                       NumberCase{"4E38", 0}, NumberCase{"-4E38", 0}, NumberCase{"0x10", 0},
-                      NumberCase{"inf", 0}, NumberCase{"nan", 0}, NumberCase{"1;2", 0}));
+                      NumberCase{"inf", 0}, NumberCase{"nan", 0}, NumberCase{"1;2", 0}),
+    [](const auto& testCase) { return CaseName(testCase.param.text, testCase.index); });
 
 struct GeneralCase {
     double value;
@@ -140,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{1234567.8, 15, "1234567,8"}, GeneralCase{3.4e38, 7, "3,4E38"},
                       GeneralCase{std::numeric_limits<double>::infinity(), 7, "INF"},
                       GeneralCase{-std::numeric_limits<double>::infinity(), 7, "-INF"},
-                      GeneralCase{std::nan(""), 7, "NAN"}));
+                      GeneralCase{std::nan(""), 7, "NAN"}),
+    [](const auto& testCase) { return CaseName(testCase.param.text, testCase.index); });
 
 struct CodePageCase {
     std::string cp1252;
@@ -161,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CodePageCase{"PROJETO B\xC1SICO ", "PROJETO B\xC3\x81SICO "},
                       CodePageCase{"\x80\x9F\xA0\xFF", "\xE2\x82\xAC\xC5\xB8\xC2\xA0\xC3\xBF"},
                       CodePageCase{"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
-                      CodePageCase{std::string("a\0b", 3), std::string("a\0b", 3)}));
+                      CodePageCase{std::string("a\0b", 3), std::string("a\0b", 3)}),
+    [](const auto& testCase) { return CaseName(testCase.param.utf8, testCase.index); });
 
 TEST(CodePage, EveryByteSurvivesTheRoundTrip) {
     std::string all;

@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 
+#include "CaseName.h"
 #include "ChunkWriter.h"
 #include "MapFileLookup.h"
 #include "MapFiles.h"
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"a\\b", "\"a\\\\b\""},                         // map paths carry backslashes
                     EscapeCase{"\x80 \x99", "\"\xE2\x82\xAC \xE2\x84\xA2\""}, // € ™: the 0x80-0x9F range
                     EscapeCase{"t\tn\nr\r\x01\x1F", "\"t\\u0009n\\u000ar\\u000d\\u0001\\u001f\""},
-                    EscapeCase{"", "\"\""}));
+                    EscapeCase{"", "\"\""}),
+    [](const auto& testCase) { return CaseName(testCase.param.input, testCase.index); });
 
 class JsonTextTest : public testing::TestWithParam<EscapeCase> {};
 
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"Caf\xE9", "\"Caf\xC3\xA9\""},               // a Windows-1252 name inside
                     EscapeCase{"\xC0\xAF", "\"\xC3\x80\xC2\xAF\""},         // overlong '/'
                     EscapeCase{"\xED\xA0\x80", "\"\xC3\xAD\xC2\xA0\xE2\x82\xAC\""}, // a surrogate
-                    EscapeCase{"\xC3", "\"\xC3\x83\""}));                           // cut sequence
+                    EscapeCase{"\xC3", "\"\xC3\x83\""}),                            // cut sequence
+    [](const auto& testCase) { return CaseName(testCase.param.input, testCase.index); });
 
 TEST(JsonNumberTest, NonFiniteValuesAreNull) {
     EXPECT_EQ(jsonNumber(std::numeric_limits<float>::quiet_NaN()), "null");
@@ -173,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MapCase{"0_ModMaps\\\xC1gua.jpg", "0_ModMaps/\xC3\x81gua.jpg"}, // Windows-1252 Á
                     MapCase{"0_ModMaps\\Terra.jpg.bak", ""},
                     MapCase{"0_ModMaps\\folder.jpg", ""}, // a folder is no map
-                    MapCase{"0_ModMaps\\Terra", ""}, MapCase{"OutraPasta\\Terra.jpg", ""}));
+                    MapCase{"0_ModMaps\\Terra", ""}, MapCase{"OutraPasta\\Terra.jpg", ""}),
+    [](const auto& testCase) { return CaseName(testCase.param.scenePath, testCase.index); });
 
 TEST_F(InScratchFolder, ServiceRecordsEveryRequestAndNumbersTheFoundOnes) {
     MapFileService maps;
@@ -284,6 +288,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, InspectExitTest,
                          testing::Values(ExitCase{"missing.3ds schedule.csv --json", 1},
                                          ExitCase{"notscene.3ds schedule.csv", 1}, ExitCase{"", 2},
                                          ExitCase{"only-one.3ds", 2}, ExitCase{"a b c", 2},
-                                         ExitCase{"a b --jsn", 2}));
+                                         ExitCase{"a b --jsn", 2}),
+                         [](const auto& testCase) {
+                             return CaseName(testCase.param.arguments, testCase.index);
+                         });
 
 } // namespace

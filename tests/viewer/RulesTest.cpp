@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "DisplayTexts.h"
 #include "ObjectFilters.h"
 #include "SceneFileCheck.h"
@@ -31,6 +32,13 @@ void PrintTo(const FilterRow& row, std::ostream* out) {
     static const char* const categories[] = {"Esc. Solo", "Esc. Rocha", "Ens/Barrag.", "Concretos", "Geral"};
     *out << '"' << row.name << "\" " << (row.executive ? "executivo" : "básico") << ' '
          << categories[static_cast<int>(row.category)] << (row.topography ? " +topo" : " -topo");
+}
+
+std::string filterRowName(const testing::TestParamInfo<FilterRow>& testCase) {
+    static const char* const categories[] = {"Solo", "Rocha", "Barragem", "Concretos", "Geral"};
+    const FilterRow& row = testCase.param;
+    return CaseName(row.name, testCase.index) + (row.executive ? "_executivo_" : "_basico_") +
+           categories[static_cast<int>(row.category)] + (row.topography ? "_comTopo" : "_semTopo");
 }
 
 class FilterTable : public ::testing::TestWithParam<FilterRow> {};
@@ -75,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 'g' always, other prefixes never, an empty name has no prefix.
         FilterRow{"gRio", false, C::Solo, false, true}, FilterRow{"gRio", true, C::Rocha, true, true},
         FilterRow{"g", false, C::Barragem, false, true}, FilterRow{"GRio", false, C::Geral, true, false},
-        FilterRow{"zOutro", false, C::Geral, true, false}, FilterRow{"", false, C::Geral, true, false}));
+        FilterRow{"zOutro", false, C::Geral, true, false}, FilterRow{"", false, C::Geral, true, false}),
+    filterRowName);
 
 TEST(FilterProject, ComparesTheWholeNameWithItsTrailingBlank) {
     EXPECT_EQ(kProjectBasic.size(), 15);
