@@ -1,5 +1,5 @@
 // Truevision TGA reader: 18-byte header, pixel data right after it (the identification field,
-// colour-map specification, origin and descriptor byte are not consulted), rows in file order.
+// colour-map fields, origin and descriptor byte are not consulted), rows in file order.
 // Types 2 (raw true-colour) and 10 (run-length true-colour), 24 or 32 bits per pixel. File rows
 // are not padded; the output rows are, to 4 bytes.
 #include <algorithm>

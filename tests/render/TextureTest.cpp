@@ -198,7 +198,7 @@ TEST_P(TextureFailure, ShowsItsMessageAndLeavesTheNameAlone) {
 }
 
 std::vector<FailureCase> failureCases() {
-    BmpSpec palette;
+    BmpLayout palette;
     palette.ColoursUsed = 100;
     Bytes noPalette = MakeBmp(palette, std::vector<Rgb>(4, Rgb{}));
     noPalette.resize(60);

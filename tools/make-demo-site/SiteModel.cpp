@@ -97,14 +97,14 @@ MaterialData textured(const char* name, const char* map, std::uint8_t amb, std::
     return m;
 }
 
-MaterialData plain(const char* name, std::array<std::uint8_t, 3> colour, std::array<std::uint8_t, 3> spec,
+MaterialData plain(const char* name, std::array<std::uint8_t, 3> colour, std::array<std::uint8_t, 3> specular,
                    std::uint16_t shine) {
     MaterialData m;
     m.name = name;
     m.ambient = {static_cast<std::uint8_t>(colour[0] / 2), static_cast<std::uint8_t>(colour[1] / 2),
                  static_cast<std::uint8_t>(colour[2] / 2)};
     m.diffuse = colour;
-    m.specular = spec;
+    m.specular = specular;
     m.shininessPercent = shine;
     return m;
 }

@@ -181,7 +181,7 @@ std::vector<std::uint8_t> encodeTga(const Picture& p, bool rle) {
     out.push_back(0);            // no colour map
     out.push_back(rle ? 10 : 2); // true colour, run-length or raw
     for (int i = 0; i < 5; ++i)
-        out.push_back(0); // colour map specification
+        out.push_back(0); // colour-map fields
     le16(out, 0);         // x origin
     le16(out, 0);         // y origin
     le16(out, static_cast<unsigned>(p.width));

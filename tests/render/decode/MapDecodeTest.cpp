@@ -33,12 +33,12 @@ TEST(BitmapDecode, PaddedRowsComeOutSwappedBottomUpWithoutShear) {
 }
 
 TEST(BitmapDecode, OnePixelWideRowsAndPaletteAreSkipped) {
-    BmpSpec spec;
-    spec.Width = 1;
-    spec.Height = 3;
-    spec.ColoursUsed = 5; // bytes, not entries
+    BmpLayout layout;
+    layout.Width = 1;
+    layout.Height = 3;
+    layout.ColoursUsed = 5; // bytes, not entries
     const TMapDecodeResult result =
-        DecodeBitmapMap(MakeBmp(spec, {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}}), kPath);
+        DecodeBitmapMap(MakeBmp(layout, {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}}), kPath);
     ASSERT_TRUE(result.Ok) << result.Text;
     EXPECT_EQ(result.Map.RowStride, 4u);
     EXPECT_EQ(pixelOf(result.Map, 0, 0), (V{0, 0, 200}));
@@ -70,8 +70,8 @@ TEST_P(DecoderRefusal, GivesTheMessage) {
     EXPECT_EQ(result.Caption, c.caption);
 }
 
-Bytes bmpWith(BmpSpec spec) {
-    return MakeBmp(spec, std::vector<Rgb>(64, Rgb{1, 2, 3}));
+Bytes bmpWith(BmpLayout layout) {
+    return MakeBmp(layout, std::vector<Rgb>(64, Rgb{1, 2, 3}));
 }
 
 Bytes truncated(Bytes bytes, std::size_t drop) {
@@ -84,17 +84,17 @@ const std::string kUnsupportedBmp =
 const std::string kTgaShort = "Couldn't read file \"0_ModMaps\\Pedra.X\".";
 
 std::vector<RefusalCase> refusalCases() {
-    BmpSpec sixteenBits;
+    BmpLayout sixteenBits;
     sixteenBits.BitsPerPixel = 16;
-    BmpSpec compressed;
+    BmpLayout compressed;
     compressed.Compression = 1;
-    BmpSpec topDown;
+    BmpLayout topDown;
     topDown.TopDown = true;
-    BmpSpec withPalette;
+    BmpLayout withPalette;
     withPalette.ColoursUsed = 1000;
-    BmpSpec bigSizeField;
+    BmpLayout bigSizeField;
     bigSizeField.DataSizeField = 1000;
-    BmpSpec hugeBitmap;
+    BmpLayout hugeBitmap;
     hugeBitmap.Width = 60000;
     hugeBitmap.Height = 60000;
     Bytes hugeBmp = MakeBmp({}, std::vector<Rgb>(4, Rgb{}));
@@ -254,11 +254,11 @@ void sweepPrefixes(const Bytes& file, Decoder decode) {
 }
 
 TEST(DecoderTruncation, EveryPrefixOfABitmap) {
-    BmpSpec spec;
-    spec.Width = 3;
-    spec.Height = 3;
-    spec.ColoursUsed = 8;
-    const Bytes file = MakeBmp(spec, std::vector<Rgb>(9, Rgb{5, 6, 7}));
+    BmpLayout layout;
+    layout.Width = 3;
+    layout.Height = 3;
+    layout.ColoursUsed = 8;
+    const Bytes file = MakeBmp(layout, std::vector<Rgb>(9, Rgb{5, 6, 7}));
     sweepPrefixes(file, DecodeBitmapMap);
     EXPECT_TRUE(DecodeBitmapMap(file, kPath).Ok);
     EXPECT_FALSE(DecodeBitmapMap(truncated(file, 1), kPath).Ok);
