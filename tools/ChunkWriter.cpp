@@ -19,7 +19,8 @@ void ChunkWriter::endWithLength(std::uint32_t length) {
     if (open_.empty()) throw std::logic_error("ChunkWriter::end without begin");
     const std::size_t at = open_.back() + 2;
     open_.pop_back();
-    for (int i = 0; i < 4; ++i) data_[at + i] = static_cast<std::uint8_t>(length >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        data_[at + i] = static_cast<std::uint8_t>(length >> (8 * i));
 }
 
 void ChunkWriter::u16(std::uint16_t v) {
@@ -28,7 +29,8 @@ void ChunkWriter::u16(std::uint16_t v) {
 }
 
 void ChunkWriter::u32(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) data_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        data_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
 void ChunkWriter::f32(float v) {
@@ -47,7 +49,8 @@ void writeColor(ChunkWriter& w, std::uint16_t id, const std::array<std::uint8_t,
     w.begin(id);
     for (std::uint16_t form : {chunk3ds::kColor24, chunk3ds::kLinColor24}) {
         w.begin(form);
-        for (auto c : rgb) w.u8(c);
+        for (auto c : rgb)
+            w.u8(c);
         w.end();
     }
     w.end();
@@ -89,7 +92,8 @@ void writeMeshObject(ChunkWriter& w, const std::string& name, const MeshData& me
     w.begin(kVertices);
     w.u16(static_cast<std::uint16_t>(mesh.vertices.size()));
     for (const auto& v : mesh.vertices)
-        for (float c : v) w.f32(c);
+        for (float c : v)
+            w.f32(c);
     w.end();
     if (!mesh.texCoords.empty()) {
         w.begin(kTexCoords);
@@ -103,25 +107,29 @@ void writeMeshObject(ChunkWriter& w, const std::string& name, const MeshData& me
     if (mesh.meshMatrix) {
         w.begin(kMeshMatrix);
         const float identity[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
-        for (float f : identity) w.f32(f);
+        for (float f : identity)
+            w.f32(f);
         w.end();
     }
     w.begin(kFaces);
     w.u16(static_cast<std::uint16_t>(mesh.faces.size()));
     for (const auto& f : mesh.faces) {
-        for (auto i : f) w.u16(i);
+        for (auto i : f)
+            w.u16(i);
         w.u16(0x0007); // edge visibility flags
     }
     if (!mesh.materialName.empty()) {
         w.begin(kFaceMaterial);
         w.cstring(mesh.materialName);
         w.u16(static_cast<std::uint16_t>(mesh.faces.size()));
-        for (std::size_t i = 0; i < mesh.faces.size(); ++i) w.u16(static_cast<std::uint16_t>(i));
+        for (std::size_t i = 0; i < mesh.faces.size(); ++i)
+            w.u16(static_cast<std::uint16_t>(i));
         w.end();
     }
     if (!mesh.smoothingGroups.empty()) {
         w.begin(kSmoothGroups);
-        for (auto g : mesh.smoothingGroups) w.u32(g);
+        for (auto g : mesh.smoothingGroups)
+            w.u32(g);
         w.end();
     }
     w.end(); // faces

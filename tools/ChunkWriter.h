@@ -9,7 +9,7 @@
 #include <vector>
 
 class ChunkWriter {
-public:
+  public:
     // Opens a chunk: writes its id and a length that end() fills in.
     void begin(std::uint16_t id);
     // Closes the innermost open chunk. The length counts header, payload and sub-chunks.
@@ -22,7 +22,9 @@ public:
     void u32(std::uint32_t v);
     void f32(float v);
     void raw(std::string_view bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
-    void raw(const std::vector<std::uint8_t>& bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
+    void raw(const std::vector<std::uint8_t>& bytes) {
+        data_.insert(data_.end(), bytes.begin(), bytes.end());
+    }
     // The name's bytes and a terminating zero.
     void cstring(std::string_view name);
 
@@ -31,7 +33,7 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return data_; }
     std::vector<std::uint8_t> take() { return std::move(data_); }
 
-private:
+  private:
     std::vector<std::uint8_t> data_;
     std::vector<std::size_t> open_; // offsets of the open chunks' headers
 };

@@ -41,7 +41,7 @@ struct Json {
 };
 
 class JsonReader {
-public:
+  public:
     explicit JsonReader(std::string text) : text_(std::move(text)) {}
 
     Json parse() {
@@ -51,7 +51,7 @@ public:
         return result;
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& what) const {
         throw std::runtime_error("JSON: " + what + " at " + std::to_string(pos_));
     }

@@ -27,7 +27,7 @@ struct ByLabel {
 };
 
 class SceneFixture : public ::testing::Test {
-protected:
+  protected:
     // Writes bytes as the scene file and loads it with the schedule file in the temp folder.
     bool load(const std::vector<std::uint8_t>& bytes) {
         writeFile(scenePath(), bytes);

@@ -35,7 +35,7 @@ bool permissionsIgnored(const std::filesystem::path& readOnlyFolder) {
 } // namespace
 
 class Schedule : public SceneFixture {
-protected:
+  protected:
     const T3DObject& object(int index) const { return *model.Objects[static_cast<std::size_t>(index)]; }
     void expectDefaults(const T3DObject& o) const {
         EXPECT_EQ(o.PlannedStart, kReferenceDate);
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Failures: one clear message, defaults, a normal end of the load, nothing damaged.
 class ScheduleFailure : public Schedule {
-protected:
+  protected:
     void loadExpectingOneMessage(const std::filesystem::path& schedule, const std::string& action,
                                  const std::string& reason) {
         writeFile(scenePath(), namedObjects({"A", "B"}));
@@ -228,7 +228,7 @@ TEST_F(ScheduleFailure, TemplateLineCannotBeWritten) {
     // The file is created at the editor chunk; the material's map load, which comes before the
     // objects, then puts a folder in its place, so the first append fails.
     class Saboteur : public RecordingTextures {
-    public:
+      public:
         explicit Saboteur(std::filesystem::path file) : file_(std::move(file)) {}
         bool LoadMap(const std::string& path, std::uint32_t& textureId) override {
             EXPECT_EQ(readFile(file_), "");
@@ -237,7 +237,7 @@ TEST_F(ScheduleFailure, TemplateLineCannotBeWritten) {
             return RecordingTextures::LoadMap(path, textureId);
         }
 
-    private:
+      private:
         std::filesystem::path file_;
     } saboteur(schedulePath());
     writeFile(scenePath(), scene([](ChunkWriter& w) {
