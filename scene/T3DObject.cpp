@@ -186,24 +186,29 @@ void T3DObject::PrepareNormals() {
     const std::size_t vertexCount =
         std::min(static_cast<std::size_t>(std::max(VertexCount, 0)), Vertices.size());
     Normals.assign(vertexCount, Vector3{});
-    std::vector<std::int32_t> uses(vertexCount, 0);
+    std::vector<std::uint32_t> uses(vertexCount, 0);
+    // Plain pointers: through the vectors every store to a normal would make the compiler
+    // reload the vectors' data pointers.
+    const Vector3* vertices = Vertices.data();
+    Vector3* normals = Normals.data();
+    std::uint32_t* count = uses.data();
     for (const Face& f : Faces) {
         if (f.A >= vertexCount || f.B >= vertexCount || f.C >= vertexCount) continue;
-        const Vector3 pa = Vertices[f.A], pb = Vertices[f.B], pc = Vertices[f.C];
+        const Vector3 pa = vertices[f.A], pb = vertices[f.B], pc = vertices[f.C];
         const Vector3 normal = Cross(pa - pc, pc - pb);
-        Normals[f.A] = Normals[f.A] + normal;
-        ++uses[f.A];
+        normals[f.A] = normals[f.A] + normal;
+        ++count[f.A];
         if (f.B != f.A) {
-            Normals[f.B] = Normals[f.B] + normal;
-            ++uses[f.B];
+            normals[f.B] = normals[f.B] + normal;
+            ++count[f.B];
         }
         if (f.C != f.A && f.C != f.B) {
-            Normals[f.C] = Normals[f.C] + normal;
-            ++uses[f.C];
+            normals[f.C] = normals[f.C] + normal;
+            ++count[f.C];
         }
     }
     for (std::size_t k = 0; k < vertexCount; ++k) {
         // A vertex no face uses keeps (0, 0, 0); it is never drawn.
-        if (uses[k] > 0) Normals[k] = Normalize(Normals[k] / -static_cast<float>(uses[k]));
+        if (count[k] > 0) normals[k] = Normalize(normals[k] / -static_cast<float>(count[k]));
     }
 }
