@@ -65,6 +65,9 @@ bool T3DModel::LoadFromFile(const std::string& sceneFile, const std::string& sch
     TScheduleBinding schedule(scheduleFile, messages, CurrentYear());
     TLoadContext context{gauge, messages, textures, schedule};
     root.ProcessChunks(root, context);
+    // The objects hold copies of all they need: the file's bytes go before the normals are
+    // made, which lowers the peak and lets the normals reuse the buffer's pages.
+    bytes.data.reset();
     PrepareObjects(gauge);
     EndLoad();
     return true;
