@@ -17,6 +17,7 @@
 
 #include "DemoSite.h"
 #include "LoadRecorders.h"
+#include "MapFileLookup.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 
@@ -24,23 +25,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Loads a map when its file is in the site's map folder, as the viewer's loader would find it.
+// Loads a map when the viewer's lookup finds its file in the site's map folder.
 class Maps : public ITextureService {
   public:
     explicit Maps(fs::path site) : site_(std::move(site)) {}
     bool LoadMap(const std::string& path, std::uint32_t& textureId) override {
-        const std::string prefix = "0_ModMaps\\";
-        if (path.rfind(prefix, 0) != 0 ||
-            !fs::is_regular_file(site_ / "0_ModMaps" / path.substr(prefix.size()))) {
+        const auto found =
+            path.rfind("0_ModMaps\\", 0) == 0 ? FindMapFile((site_ / path).string()) : std::nullopt;
+        if (!found) {
             Missing.push_back(path);
             return false;
         }
-        Loaded.insert(path.substr(prefix.size()));
+        Loaded.insert(found->filename().string());
         textureId = ++last_;
         return true;
     }
     void DeleteTexture(std::uint32_t) override {}
-    std::set<std::string> Loaded;
+    std::set<std::string> Loaded; // file names in the map folder
     std::vector<std::string> Missing;
 
   private:
