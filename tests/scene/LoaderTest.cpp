@@ -229,7 +229,7 @@ struct MatchCase {
     std::vector<std::string> groups;        // the object's face material groups in order
     std::vector<std::string> definedAfter;
     std::string expectName;
-    float expectRed; // diffuse red of the matched material, 0 when none matched
+    float expected; // diffuse red of the matched material, 0 when none matched
 };
 
 class MaterialMatch : public SceneFixture, public ::testing::WithParamInterface<MatchCase> {};
@@ -263,8 +263,8 @@ TEST_P(MaterialMatch, CopiesTheLastFoundGroup) {
     ASSERT_TRUE(load(bytes));
     const TMaterial& m = model.Objects[0]->Material;
     EXPECT_EQ(m.Name, c.expectName);
-    EXPECT_FLOAT_EQ(m.Diffuse.Color[0], c.expectRed / 255.0f);
-    if (c.expectRed == 0) {
+    EXPECT_FLOAT_EQ(m.Diffuse.Color[0], c.expected / 255.0f);
+    if (c.expected == 0) {
         for (const auto* p : {&m.Ambient, &m.Diffuse, &m.Specular})
             for (float v : p->Color)
                 EXPECT_EQ(v, 0.0f);
@@ -361,7 +361,7 @@ struct FormCase {
     const char* label;
     std::uint16_t form;
     std::vector<std::uint8_t> payload;
-    float expectRed;
+    float expected;
 };
 
 std::vector<std::uint8_t> floats(std::initializer_list<float> values) {
@@ -400,8 +400,8 @@ TEST_P(ColourForm, FirstSubChunkGivesTheColour) {
     });
     ASSERT_TRUE(load(bytes));
     const TMaterial& m = model.Objects[0]->Material;
-    EXPECT_FLOAT_EQ(m.Diffuse.Color[0], c.expectRed);
-    EXPECT_FLOAT_EQ(m.Diffuse.Color[3], c.expectRed == 0 ? 0.0f : 1.0f);
+    EXPECT_FLOAT_EQ(m.Diffuse.Color[0], c.expected);
+    EXPECT_FLOAT_EQ(m.Diffuse.Color[3], c.expected == 0 ? 0.0f : 1.0f);
     EXPECT_FLOAT_EQ(m.Shininess, 96.0f);
 }
 
@@ -435,7 +435,7 @@ TEST_P(ShininessForm, PercentGivesTheExponent) {
         writeMeshObject(w, "A", triangleMesh("M"));
     });
     ASSERT_TRUE(load(bytes));
-    EXPECT_FLOAT_EQ(model.Objects[0]->Material.Shininess, c.expectRed);
+    EXPECT_FLOAT_EQ(model.Objects[0]->Material.Shininess, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ShininessForm,
