@@ -102,7 +102,9 @@ void buildScene(T3DModel& model) {
     }
 }
 
-bool loadDemoSite(T3DModel& model, const std::string& folder) {
+// textures must outlive the model: the model deletes its texture names through it.
+bool loadDemoSite(T3DModel& model, const std::string& folder, IMessageSink& messages,
+                  GlTextureService& textures) {
     const fs::path root = fs::absolute(folder);
     const fs::path scratch = fs::temp_directory_path() / ("divare_frame_bench_" + std::to_string(::getpid()));
     fs::create_directories(scratch);
@@ -111,9 +113,7 @@ bool loadDemoSite(T3DModel& model, const std::string& folder) {
         fs::copy_file(root / "0_Resources" / "KaldroVodaz.csv", schedule,
                       fs::copy_options::overwrite_existing);
     fs::current_path(root); // map names resolve from the working folder
-    QuietMessages messages;
     RecordingGauge gauge;
-    GlTextureService textures(messages);
     const bool loaded = model.LoadFromFile((root / "0_ModMaps" / "DuZUVO.TGA").string(), schedule.string(),
                                            gauge, messages, textures);
     fs::remove_all(scratch);
@@ -191,10 +191,11 @@ int main(int argc, char** argv) {
     SetViewport(kWidth, kHeight);
     const TViewCamera camera = startCamera();
 
+    GlTextureService textures(messages);
     auto model = std::make_unique<T3DModel>(0.0);
     const char* demo = std::getenv("DIVARE_DEMO_SITE");
     if (demo != nullptr && *demo != '\0') {
-        if (!loadDemoSite(*model, demo)) {
+        if (!loadDemoSite(*model, demo, messages, textures)) {
             std::fprintf(stderr, "divare_frame_bench: the demo site at %s did not load\n", demo);
             return 1;
         }
