@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchSite.h"
 #include "Frame.h"
 #include "GlTextureService.h"
 #include "LoadRecorders.h"
@@ -103,21 +104,11 @@ void buildScene(T3DModel& model) {
 }
 
 // textures must outlive the model: the model deletes its texture names through it.
-bool loadDemoSite(T3DModel& model, const std::string& folder, IMessageSink& messages,
+bool loadDemoSite(T3DModel& model, const BenchSite& site, IMessageSink& messages,
                   GlTextureService& textures) {
-    const fs::path root = fs::absolute(folder);
-    const fs::path scratch = fs::temp_directory_path() / ("divare_frame_bench_" + std::to_string(::getpid()));
-    fs::create_directories(scratch);
-    const fs::path schedule = scratch / "KaldroVodaz.csv"; // a copy: the site's own is never written
-    if (fs::exists(root / "0_Resources" / "KaldroVodaz.csv"))
-        fs::copy_file(root / "0_Resources" / "KaldroVodaz.csv", schedule,
-                      fs::copy_options::overwrite_existing);
-    fs::current_path(root); // map names resolve from the working folder
+    fs::current_path(site.folder); // map names resolve from the working folder
     RecordingGauge gauge;
-    const bool loaded = model.LoadFromFile((root / "0_ModMaps" / "DuZUVO.TGA").string(), schedule.string(),
-                                           gauge, messages, textures);
-    fs::remove_all(scratch);
-    return loaded;
+    return model.LoadFromFile(site.scene, site.schedule, gauge, messages, textures);
 }
 
 // The floor: every triangle of the scene in one array and one call, untextured, constant colour.
@@ -193,15 +184,16 @@ int main(int argc, char** argv) {
 
     GlTextureService textures(messages);
     auto model = std::make_unique<T3DModel>(0.0);
-    const char* demo = std::getenv("DIVARE_DEMO_SITE");
-    if (demo != nullptr && *demo != '\0') {
-        if (!loadDemoSite(*model, demo, messages, textures)) {
-            std::fprintf(stderr, "divare_frame_bench: the demo site at %s did not load\n", demo);
-            return 1;
-        }
-    } else {
-        buildScene(*model);
+    const fs::path scratch = fs::temp_directory_path() / ("divare_frame_bench_" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    const auto demo = DemoSiteFromEnvironment(scratch);
+    const bool loaded = !demo || loadDemoSite(*model, *demo, messages, textures);
+    fs::remove_all(scratch);
+    if (!loaded) {
+        std::fprintf(stderr, "divare_frame_bench: the demo site at %s did not load\n", demo->folder.c_str());
+        return 1;
     }
+    if (!demo) buildScene(*model);
     InitSceneState(camera, kWidth, kHeight);
 
     std::size_t vertices = 0, triangles = 0, textured = 0;

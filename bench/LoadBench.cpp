@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSite.h"
 #include "LoadBenchScene.h"
 #include "MapFiles.h"
 #include "SceneReport.h"
@@ -161,13 +162,10 @@ int main(int argc, char** argv) {
     // Absolute paths: the bench works from the site's folder, where the map names resolve.
     const std::string scratch = tempFolder();
     std::string folder, scene, schedule;
-    if (const char* demo = std::getenv("DIVARE_DEMO_SITE"); demo && *demo) {
-        folder = fs::absolute(demo).string();
-        scene = folder + "/0_ModMaps/DuZUVO.TGA";
-        // A copy, so that the demo site's own schedule is never written.
-        schedule = scratch + "/KaldroVodaz.csv";
-        const fs::path original = fs::path(folder) / "0_Resources" / "KaldroVodaz.csv";
-        if (fs::exists(original)) fs::copy_file(original, schedule);
+    if (const auto demo = DemoSiteFromEnvironment(scratch)) {
+        folder = demo->folder;
+        scene = demo->scene;
+        schedule = demo->schedule;
     } else {
         const LoadBenchSite site = writeLoadBenchSite(scratch);
         folder = site.folder;
