@@ -1,10 +1,9 @@
 #include "T3DObject.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <span>
 
+#include "LittleEndian.h"
 #include "T3DModel.h"
 #include "TChunk.h"
 
@@ -32,30 +31,6 @@ std::span<const std::uint8_t> readRecords(TChunk& chunk, std::int32_t count, std
     std::span<const std::uint8_t> bytes;
     chunk.ReadSpan(static_cast<std::size_t>(count) * static_cast<std::size_t>(recordSize), bytes);
     return bytes;
-}
-
-// Little-endian values at p, which has the bytes; a plain copy on a little-endian host.
-std::uint16_t loadU16(const std::uint8_t* p) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::uint16_t value;
-        std::memcpy(&value, p, sizeof value);
-        return value;
-    } else {
-        return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-    }
-}
-
-float loadF32(const std::uint8_t* p) {
-    std::uint32_t bits;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&bits, p, sizeof bits);
-    } else {
-        bits = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-    }
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "LittleEndian.h"
 #include "LoadServices.h"
 #include "ScheduleBinding.h"
 #include "T3DModel.h"
@@ -22,8 +23,7 @@ std::uint32_t readLeadingU32(TChunk& chunk) {
     const auto n = static_cast<std::size_t>(std::min<std::int32_t>(chunk.Remaining(), 4));
     chunk.ReadBytes(bytes, n);
     chunk.Skip();
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    return loadU32(bytes);
 }
 } // namespace
 
@@ -83,22 +83,21 @@ bool TChunk::ReadSpan(std::size_t n, std::span<const std::uint8_t>& bytes) {
 bool TChunk::ReadU16(std::uint16_t& value) {
     std::uint8_t b[2];
     if (!ReadBytes(b, 2)) return false;
-    value = static_cast<std::uint16_t>(b[0] | b[1] << 8);
+    value = loadU16(b);
     return true;
 }
 
 bool TChunk::ReadU32(std::uint32_t& value) {
     std::uint8_t b[4];
     if (!ReadBytes(b, 4)) return false;
-    value = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    value = loadU32(b);
     return true;
 }
 
 bool TChunk::ReadF32(float& value) {
-    std::uint32_t bits = 0;
-    if (!ReadU32(bits)) return false;
-    std::memcpy(&value, &bits, sizeof value);
+    std::uint8_t b[4];
+    if (!ReadBytes(b, 4)) return false;
+    value = loadF32(b);
     return true;
 }
 
