@@ -17,13 +17,18 @@ constexpr std::int32_t kVertexSize = 12;
 constexpr std::int32_t kFaceSize = 8;
 constexpr std::int32_t kTexCoordSize = 8;
 
-// A 16-bit count, limited to the whole records the chunk still holds.
-std::int32_t readCount(TChunk& chunk, std::int32_t recordSize, bool& cut) {
+// A 16-bit count, limited to the whole records the chunk still holds; cut when the stored
+// count was larger.
+struct RecordCount {
+    std::int32_t count;
+    bool cut;
+};
+
+RecordCount readCount(TChunk& chunk, std::int32_t recordSize) {
     std::uint16_t count = 0;
     chunk.ReadU16(count);
     const std::int32_t fit = chunk.Remaining() / recordSize;
-    cut = count > fit;
-    return std::min<std::int32_t>(count, fit);
+    return {std::min<std::int32_t>(count, fit), count > fit};
 }
 
 // The records of a counted array as one view; the count is already limited to what is there.
@@ -68,8 +73,7 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
             ReadMeshChunks(child);
             break;
         case kVertices: {
-            bool cut = false;
-            VertexCount = readCount(child, kVertexSize, cut);
+            VertexCount = readCount(child, kVertexSize).count;
             const auto bytes = readRecords(child, VertexCount, kVertexSize);
             Vertices.clear();
             Vertices.reserve(static_cast<std::size_t>(VertexCount));
@@ -92,8 +96,8 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
             break;
         }
         case kFaces: {
-            bool cut = false;
-            FaceCount = readCount(child, kFaceSize, cut);
+            const RecordCount faces = readCount(child, kFaceSize);
+            FaceCount = faces.count;
             const auto bytes = readRecords(child, FaceCount, kFaceSize);
             Faces.clear();
             Faces.reserve(static_cast<std::size_t>(FaceCount));
@@ -105,7 +109,7 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
             // The face list's own sub-chunks (material groups, smoothing) are left for this
             // walker to meet as its next chunks. A count that ran past the chunk left no room
             // for them.
-            if (cut) child.Skip();
+            if (faces.cut) child.Skip();
             break;
         }
         case kFaceMaterial: {
@@ -120,8 +124,7 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
             break;
         }
         case kTexCoords: {
-            bool cut = false;
-            TexCoordCount = readCount(child, kTexCoordSize, cut);
+            TexCoordCount = readCount(child, kTexCoordSize).count;
             const auto bytes = readRecords(child, TexCoordCount, kTexCoordSize);
             TexCoords.clear();
             TexCoords.reserve(static_cast<std::size_t>(TexCoordCount));
