@@ -61,13 +61,7 @@ void T3DObject::SetDrawMode(std::uint8_t mode) {
 }
 
 void T3DObject::ReadMeshChunks(TChunk& chunk) {
-    while (chunk.HasMore()) {
-        TChunk child = chunk.Child();
-        child.ReadHeader();
-        if (!child.HeaderIsSound()) {
-            chunk.Skip();
-            break;
-        }
+    chunk.ForEachChild([&](TChunk& child) {
         switch (child.TooDeep() ? 0 : child.ID) {
         case kTriMesh:
             ReadMeshChunks(child);
@@ -139,8 +133,7 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
             child.Skip();
             break;
         }
-        chunk.AddBytesRead(child.BytesRead);
-    }
+    });
 }
 
 void T3DObject::MakeDrawable() {

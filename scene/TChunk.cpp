@@ -122,13 +122,7 @@ void TChunk::AddBytesRead(std::int32_t n) {
 }
 
 void TChunk::ProcessChunks(TChunk& parent, TLoadContext& context) {
-    while (parent.HasMore()) {
-        TChunk child = parent.Child();
-        child.ReadHeader();
-        if (!child.HeaderIsSound()) {
-            parent.Skip(); // the next sibling's position is unknown
-            break;
-        }
+    parent.ForEachChild([&](TChunk& child) {
         switch (child.TooDeep() ? 0 : child.ID) {
         case kVersion:
             if (readLeadingU32(child) > kHighestVersion)
@@ -162,6 +156,5 @@ void TChunk::ProcessChunks(TChunk& parent, TLoadContext& context) {
             child.Skip();
             break;
         }
-        parent.AddBytesRead(child.BytesRead);
-    }
+    });
 }

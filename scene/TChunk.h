@@ -84,6 +84,22 @@ public:
     // n more bytes counted; never beyond the chunk.
     void AddBytesRead(std::int32_t n);
 
+    // The walk every walker shares: for each sub-chunk of this chunk, read its header, let
+    // act(child) consume it, and count the child's bytes here. An unsound header ends the walk
+    // with the rest of this chunk skipped: where the next sibling starts is unknown.
+    template <typename Act> void ForEachChild(Act&& act) {
+        while (HasMore()) {
+            TChunk child = Child();
+            child.ReadHeader();
+            if (!child.HeaderIsSound()) {
+                Skip();
+                break;
+            }
+            act(child);
+            AddBytesRead(child.BytesRead);
+        }
+    }
+
     // The main walker over the sub-chunks of parent (this cursor only provides Model).
     void ProcessChunks(TChunk& parent, TLoadContext& context);
 

@@ -81,13 +81,7 @@ void TMaterial::CopyFrom(const TMaterial& source) {
 }
 
 void TMaterial::ReadChunks(TChunk& chunk, ITextureService& textures) {
-    while (chunk.HasMore()) {
-        TChunk child = chunk.Child();
-        child.ReadHeader();
-        if (!child.HeaderIsSound()) {
-            chunk.Skip();
-            break;
-        }
+    chunk.ForEachChild([&](TChunk& child) {
         switch (child.TooDeep() ? 0 : child.ID) {
         case kMatName:
             Name = child.ReadName();
@@ -121,6 +115,5 @@ void TMaterial::ReadChunks(TChunk& chunk, ITextureService& textures) {
             child.Skip();
             break;
         }
-        chunk.AddBytesRead(child.BytesRead);
-    }
+    });
 }
