@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "SceneFiles.h"
+
 struct LoadBenchSite {
     std::string folder;       // the working folder; map paths are relative to it
     std::string sceneFile;    // folder + "/0_ModMaps/DuZUVO.TGA"
@@ -14,7 +16,7 @@ struct LoadBenchSite {
 };
 
 // The demo scene's size; the bench scene is padded to exactly this many bytes.
-inline constexpr std::uint64_t kDemoSceneBytes = 29727263;
+inline constexpr auto kDemoSceneBytes = static_cast<std::uint64_t>(kSceneFileSize);
 
 // Writes the site into folder (created if missing). Throws std::runtime_error on a write error.
 // The same folder contents on every run.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-inline constexpr std::int64_t kSceneFileSize = 29'727'263;
+#include "SceneFiles.h"
 
 // The relative path as the program keeps it ("0_ModMaps\DuZUVO.TGA") turned into a path for
 // this platform.

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "ChunkWriter.h"
+#include "SceneFiles.h"
 #include "SitePictures.h"
 
 namespace demosite {
 
-inline constexpr std::size_t kSceneFileSize = 29'727'263;
+inline constexpr auto kSceneFileSize = static_cast<std::size_t>(::kSceneFileSize);
 inline constexpr int kObjectCount = 153;
 inline constexpr const char* kSceneRelPath = "0_ModMaps/DuZUVO.TGA";
 inline constexpr const char* kScheduleRelPath = "0_Resources/KaldroVodaz.csv";
