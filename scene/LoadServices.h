@@ -6,21 +6,21 @@
 #include <string>
 
 class IProgressGauge {
-public:
+  public:
     virtual ~IProgressGauge() = default;
     virtual void SetProgress(int value) = 0;
     virtual void StepIt() = 0;
 };
 
 class IMessageSink {
-public:
+  public:
     virtual ~IMessageSink() = default;
     // A modal box with one OK button; returns when the user closed it.
     virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
 };
 
 class ITextureService {
-public:
+  public:
     virtual ~ITextureService() = default;
     // path is as the scene names it ("0_ModMaps\\" + map name). On success stores the new
     // texture name in textureId; on failure leaves textureId alone (the loader has told the user).

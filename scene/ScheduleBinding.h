@@ -29,7 +29,7 @@ class T3DObject;
 inline constexpr const char* kScheduleCaption = "KALDRO: Divare Dinâmico";
 
 class TScheduleBinding {
-public:
+  public:
     // scheduleFile as the program names it; a backslash stands for the folder separator.
     TScheduleBinding(std::string scheduleFile, IMessageSink& messages, int currentYear);
 
@@ -43,7 +43,7 @@ public:
     // The template line written for an object, CR LF included.
     static std::string TemplateLine(const T3DObject& object);
 
-private:
+  private:
     enum class Mode { Unchecked, Lookup, Append, Failed };
 
     void fail(const char* action, const std::string& reason); // action: "ler o", "criar o", "gravar no"

@@ -12,7 +12,7 @@
 #include "Values.h"
 
 class T3DModel {
-public:
+  public:
     explicit T3DModel(TDateTime defaultDate);
     ~T3DModel(); // Clear: every object lets go of its texture name
     T3DModel(const T3DModel&) = delete;
@@ -45,6 +45,6 @@ public:
 
     void Draw() const; // drawing
 
-private:
+  private:
     ITextureService* textures_ = nullptr; // the service that made the texture names, for deleting them
 };

@@ -13,7 +13,7 @@
 class TChunk;
 
 class T3DObject {
-public:
+  public:
     explicit T3DObject(TDateTime defaultDate);
 
     TDateTime PlannedStart;

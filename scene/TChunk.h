@@ -45,7 +45,7 @@ inline constexpr std::int32_t kChunkHeaderSize = 6;
 inline constexpr int kMaxChunkDepth = 64; // real files nest fewer than ten levels
 
 class TChunk {
-public:
+  public:
     // A cursor over nothing; ReadHeader then finds no bytes.
     explicit TChunk(T3DModel* model) : Model(model) {}
     // The root cursor over a whole file.
@@ -103,7 +103,7 @@ public:
     // The main walker over the sub-chunks of parent (this cursor only provides Model).
     void ProcessChunks(TChunk& parent, TLoadContext& context);
 
-private:
+  private:
     TChunk(T3DModel* model, const std::uint8_t* data, std::int32_t size, int depth)
         : Model(model), data_(data), size_(size), depth_(depth) {}
 

@@ -14,7 +14,7 @@ class IMessageSink;
 
 // One colour of a material, with the face and parameter of its GL material call.
 class TMaterialProperties {
-public:
+  public:
     TMaterialProperties(TGLenum face, TGLenum parameter) : Face(face), Parameter(parameter) {}
 
     std::array<float, 4> Color{0, 0, 0, 0};
@@ -25,7 +25,7 @@ public:
 };
 
 class TMaterial {
-public:
+  public:
     std::string Name;        // Windows-1252 bytes as stored in the scene file
     std::string TextureFile; // map file name as stored, without folder
     bool HasTexture = false;
@@ -55,7 +55,7 @@ struct TTransformItem {
 };
 
 class TTransformList {
-public:
+  public:
     std::vector<TTransformItem> Items;
     bool Enabled = true;
 

@@ -49,7 +49,7 @@ bool isDigit(char c) {
 
 // A cursor over date text: blanks may stand before every number and separator.
 class DateScanner {
-public:
+  public:
     enum class Number { None, Ok, Invalid };
 
     explicit DateScanner(std::string_view text) : text_(text) {}
@@ -87,7 +87,7 @@ public:
         return pos_ == text_.size();
     }
 
-private:
+  private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };

@@ -19,14 +19,22 @@ struct Face {
     std::uint32_t A = 0, B = 0, C = 0;
 };
 
-inline Vector3 operator-(Vector3 a, Vector3 b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-inline Vector3 operator+(Vector3 a, Vector3 b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-inline Vector3 operator/(Vector3 a, float s) { return {a.X / s, a.Y / s, a.Z / s}; }
+inline Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
+}
+inline Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
+}
+inline Vector3 operator/(Vector3 a, float s) {
+    return {a.X / s, a.Y / s, a.Z / s};
+}
 // Inline: the normals of a load call these once per face and per vertex.
 inline Vector3 Cross(Vector3 a, Vector3 b) {
     return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
 }
-inline float Length(Vector3 v) { return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z); }
+inline float Length(Vector3 v) {
+    return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
+}
 // A zero vector stays zero.
 inline Vector3 Normalize(Vector3 v) {
     const float length = Length(v);
