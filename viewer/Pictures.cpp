@@ -123,14 +123,21 @@ QPixmap BannerPicture(int width, int height) {
     return pixmap;
 }
 
-QPixmap BottomBandPicture(int width, int height) {
-    QPixmap pixmap(width, height);
-    QPainter p(&pixmap);
+namespace {
+// The bottom band's slate gradient under a teal rule; the logo sits on the same band.
+void fillBottomBand(QPainter& p, int width, int height) {
     QLinearGradient band(0, 0, 0, height);
     band.setColorAt(0, QColor(70, 78, 88));
     band.setColorAt(1, QColor(38, 43, 50));
-    p.fillRect(pixmap.rect(), band);
+    p.fillRect(QRect(0, 0, width, height), band);
     p.fillRect(QRect(0, 0, width, 2), kLightTeal);
+}
+} // namespace
+
+QPixmap BottomBandPicture(int width, int height) {
+    QPixmap pixmap(width, height);
+    QPainter p(&pixmap);
+    fillBottomBand(p, width, height);
     return pixmap;
 }
 
@@ -138,11 +145,7 @@ QPixmap LogoPicture(int width, int height) {
     QPixmap pixmap(width, height);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient band(0, 0, 0, height);
-    band.setColorAt(0, QColor(70, 78, 88));
-    band.setColorAt(1, QColor(38, 43, 50));
-    p.fillRect(pixmap.rect(), band);
-    p.fillRect(QRect(0, 0, width, 2), kLightTeal);
+    fillBottomBand(p, width, height);
 
     // The controls group covers the logo's left 32 pixels at the design width: the mark sits
     // in the part that stays visible.

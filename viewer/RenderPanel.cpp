@@ -15,6 +15,14 @@
 #define GL_RGB8 0x8051
 #endif
 
+QLabel* CreatePanelCaption(QWidget* parent) {
+    auto* caption = new QLabel(parent);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setWordWrap(true);
+    caption->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    return caption;
+}
+
 TRenderPanel::TRenderPanel(QWidget* parent) : QOpenGLWidget(parent) {
     setFormat(requestedFormat());
     // Trap: the scene clears with alpha 0. With an RGBA texture behind the widget that alpha
@@ -22,10 +30,7 @@ TRenderPanel::TRenderPanel(QWidget* parent) : QOpenGLWidget(parent) {
     setTextureFormat(GL_RGB8);
     setFocusPolicy(Qt::StrongFocus);
 
-    captionLabel_ = new QLabel(this);
-    captionLabel_->setAlignment(Qt::AlignCenter);
-    captionLabel_->setWordWrap(true);
-    captionLabel_->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    captionLabel_ = CreatePanelCaption(this);
     captionLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     captionLabel_->hide();
 }

@@ -34,6 +34,10 @@
 
 class QLabel;
 
+// The yellow, centred, wrapped caption the render panel (or its stand-in without GL) shows until
+// the first frame covers it.
+QLabel* CreatePanelCaption(QWidget* parent);
+
 class TRenderPanel : public QOpenGLWidget, public IGlSurface {
     Q_OBJECT
 

@@ -140,11 +140,9 @@ void TFGrafico3DD::replaceRenderPanel() {
     panelStandIn_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(panelStandIn_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(panelStandIn_->mapToGlobal(pos)); });
-    auto* caption = new QLabel(kPanelCaption, panelStandIn_);
+    QLabel* caption = CreatePanelCaption(panelStandIn_);
+    caption->setText(kPanelCaption);
     caption->setObjectName(QStringLiteral("Panel1StandInCaption"));
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setWordWrap(true);
-    caption->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     caption->setGeometry(panelStandIn_->rect());
     const bool navigatorHidden = Panel2->isHidden();
     Panel2->setParent(panelStandIn_);
@@ -530,28 +528,25 @@ void TFGrafico3DD::CheckListBox1Click(QListWidgetItem* item) {
     requestFrame();
 }
 
-void TFGrafico3DD::Pop1hClick() {
+void TFGrafico3DD::setEveryListed(const std::function<bool(bool)>& rule) {
+    // Flag and box each follow the rule from their own state: after "Objects/Structs" they may differ.
     for (int i = 0; i < CheckListBox1->count(); ++i) {
-        if (T3DObject* object = objectAt(i)) object->Visible = true;
-        setListChecked(i, true);
+        if (T3DObject* object = objectAt(i)) object->Visible = rule(object->Visible);
+        setListChecked(i, rule(CheckListBox1->item(i)->checkState() == Qt::Checked));
     }
     requestFrame();
+}
+
+void TFGrafico3DD::Pop1hClick() {
+    setEveryListed([](bool) { return true; });
 }
 
 void TFGrafico3DD::Pop1iClick() {
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        if (T3DObject* object = objectAt(i)) object->Visible = false;
-        setListChecked(i, false);
-    }
-    requestFrame();
+    setEveryListed([](bool) { return false; });
 }
 
 void TFGrafico3DD::Pop1jClick() {
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        if (T3DObject* object = objectAt(i)) object->Visible = !object->Visible;
-        setListChecked(i, CheckListBox1->item(i)->checkState() != Qt::Checked);
-    }
-    requestFrame();
+    setEveryListed([](bool shown) { return !shown; });
 }
 
 void TFGrafico3DD::Pop1cClick() {

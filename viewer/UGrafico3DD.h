@@ -4,6 +4,8 @@
 // hand the rules to plain functions (ObjectFilters, DisplayTexts, WindowPlacement).
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -132,6 +134,8 @@ class TFGrafico3DD : public QWidget,
     void applyPictures();
     void failStart(const QString& message, int exitCode);
     void setListChecked(int row, bool checked);
+    // Sets every listed object's flag and check box from its own current state.
+    void setEveryListed(const std::function<bool(bool)>& rule);
     T3DObject* objectAt(int row) const;
     void teardown();
 
