@@ -20,13 +20,13 @@ QString DefaultLockDirectory() {
     return directory;
 }
 
-SingleInstanceLock::SingleInstanceLock(const QString& directory, const QString& title)
+TSingleInstanceLock::TSingleInstanceLock(const QString& directory, const QString& title)
     : fileName_(QDir(directory).filePath(LockFileName(title))), lock_(fileName_) {
     // Only a dead owner makes the lock stale; a long-running instance keeps it.
     lock_.setStaleLockTime(0);
 }
 
-TInstanceLock SingleInstanceLock::acquire() {
+TInstanceLock TSingleInstanceLock::Acquire() {
     if (lock_.tryLock(0)) return TInstanceLock::Acquired;
     return lock_.error() == QLockFile::LockFailedError ? TInstanceLock::HeldByAnother
                                                        : TInstanceLock::Unavailable;

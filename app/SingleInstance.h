@@ -7,13 +7,13 @@
 
 enum class TInstanceLock { Acquired, HeldByAnother, Unavailable };
 
-class SingleInstanceLock {
+class TSingleInstanceLock {
   public:
-    SingleInstanceLock(const QString& directory, const QString& title);
+    TSingleInstanceLock(const QString& directory, const QString& title);
     // Unavailable (the folder cannot hold the lock) lets the program run: the rule cannot be
     // kept, and refusing to start would be worse.
-    TInstanceLock acquire();
-    QString fileName() const { return fileName_; }
+    TInstanceLock Acquire();
+    QString FileName() const { return fileName_; }
 
   private:
     QString fileName_;

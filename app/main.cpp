@@ -11,15 +11,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
     // Only the process tests set this: dialogs become lines on standard output.
-    std::unique_ptr<Dialogs> printing;
+    std::unique_ptr<TDialogs> printing;
     if (qEnvironmentVariable("DIVARE_DIALOGS") == QStringLiteral("print")) {
-        printing = makePrintingDialogs();
-        installDialogs(printing.get());
+        printing = MakePrintingDialogs();
+        InstallDialogs(printing.get());
     }
 
-    SingleInstanceLock instance(DefaultLockDirectory(), kApplicationTitle);
-    if (instance.acquire() == TInstanceLock::HeldByAnother) {
-        dialogs().showInformation(
+    TSingleInstanceLock instance(DefaultLockDirectory(), kApplicationTitle);
+    if (instance.Acquire() == TInstanceLock::HeldByAnother) {
+        Dialogs().ShowInformation(
             QStringLiteral("ALERTA DO SISTEMA\r\nO Divare Dinâmico já está aberto em outra janela..."),
             QStringLiteral("Information"));
         return 0;
@@ -33,6 +33,6 @@ int main(int argc, char** argv) {
     window->show();
     const int code = QApplication::exec();
     delete window.data(); // still there when the start failed
-    installDialogs(nullptr);
+    InstallDialogs(nullptr);
     return code;
 }

@@ -9,19 +9,19 @@
 
 namespace {
 
-class QtDialogs : public Dialogs {
+class QtDialogs : public TDialogs {
   public:
-    void showMessage(const QString& text, const QString& caption) override {
-        QMessageBox box(QMessageBox::NoIcon, caption, withUnixLineBreaks(text), QMessageBox::Ok);
+    void ShowMessage(const QString& text, const QString& caption) override {
+        QMessageBox box(QMessageBox::NoIcon, caption, WithUnixLineBreaks(text), QMessageBox::Ok);
         box.exec();
     }
-    void showInformation(const QString& text, const QString& caption) override {
-        QMessageBox box(QMessageBox::Information, caption, withUnixLineBreaks(text), QMessageBox::Ok);
+    void ShowInformation(const QString& text, const QString& caption) override {
+        QMessageBox box(QMessageBox::Information, caption, WithUnixLineBreaks(text), QMessageBox::Ok);
         box.exec();
     }
-    void beep() override { QApplication::beep(); }
-    void openUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
-    QString askSaveFileName(const QString& title, const QString& defaultName, const QString& defaultSuffix,
+    void Beep() override { QApplication::beep(); }
+    void OpenUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    QString AskSaveFileName(const QString& title, const QString& defaultName, const QString& defaultSuffix,
                             const QString& filter) override {
         QFileDialog dialog(QApplication::activeWindow(), title, QString(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -32,17 +32,17 @@ class QtDialogs : public Dialogs {
     }
 };
 
-class PrintingDialogs : public Dialogs {
+class PrintingDialogs : public TDialogs {
   public:
-    void showMessage(const QString& text, const QString& caption) override {
+    void ShowMessage(const QString& text, const QString& caption) override {
         print("message", caption, text);
     }
-    void showInformation(const QString& text, const QString& caption) override {
+    void ShowInformation(const QString& text, const QString& caption) override {
         print("information", caption, text);
     }
-    void beep() override { print("beep", {}, {}); }
-    void openUrl(const QString& url) override { print("open", {}, url); }
-    QString askSaveFileName(const QString& title, const QString&, const QString&, const QString&) override {
+    void Beep() override { print("beep", {}, {}); }
+    void OpenUrl(const QString& url) override { print("open", {}, url); }
+    QString AskSaveFileName(const QString& title, const QString&, const QString&, const QString&) override {
         print("save", title, {});
         return {};
     }
@@ -63,23 +63,23 @@ QtDialogs& qtDialogs() {
     return instance;
 }
 
-Dialogs* installed = nullptr;
+TDialogs* installed = nullptr;
 
 } // namespace
 
-Dialogs& dialogs() {
+TDialogs& Dialogs() {
     return installed != nullptr ? *installed : qtDialogs();
 }
 
-void installDialogs(Dialogs* d) {
+void InstallDialogs(TDialogs* d) {
     installed = d;
 }
 
-std::unique_ptr<Dialogs> makePrintingDialogs() {
+std::unique_ptr<TDialogs> MakePrintingDialogs() {
     return std::make_unique<PrintingDialogs>();
 }
 
-QString withUnixLineBreaks(const QString& text) {
+QString WithUnixLineBreaks(const QString& text) {
     QString result = text;
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     result.replace(QLatin1Char('\r'), QLatin1Char('\n'));

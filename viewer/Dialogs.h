@@ -6,28 +6,28 @@
 #include <QString>
 #include <memory>
 
-class Dialogs {
+class TDialogs {
   public:
-    virtual ~Dialogs() = default;
+    virtual ~TDialogs() = default;
     // A plain box with one OK button. Texts may hold "\r" and "\r\n" line breaks.
-    virtual void showMessage(const QString& text, const QString& caption) = 0;
+    virtual void ShowMessage(const QString& text, const QString& caption) = 0;
     // The same with the information icon.
-    virtual void showInformation(const QString& text, const QString& caption) = 0;
-    virtual void beep() = 0;
-    virtual void openUrl(const QString& url) = 0;
+    virtual void ShowInformation(const QString& text, const QString& caption) = 0;
+    virtual void Beep() = 0;
+    virtual void OpenUrl(const QString& url) = 0;
     // The chosen file, or empty when the user cancelled.
-    virtual QString askSaveFileName(const QString& title, const QString& defaultName,
+    virtual QString AskSaveFileName(const QString& title, const QString& defaultName,
                                     const QString& defaultSuffix, const QString& filter) = 0;
 };
 
 // The object in use; Qt's until another is installed.
-Dialogs& dialogs();
+TDialogs& Dialogs();
 // Installs d (not owned) for the rest of the run, or Qt's again when d is null.
-void installDialogs(Dialogs* d);
+void InstallDialogs(TDialogs* d);
 
 // Writes each dialog as one line on standard output and answers OK / cancel. Used when the
 // program runs under the process tests (DIVARE_DIALOGS=print), where nobody clicks.
-std::unique_ptr<Dialogs> makePrintingDialogs();
+std::unique_ptr<TDialogs> MakePrintingDialogs();
 
 // "\r\n" and a lone "\r" as "\n": what a message box needs to break lines.
-QString withUnixLineBreaks(const QString& text);
+QString WithUnixLineBreaks(const QString& text);

@@ -6,18 +6,18 @@
 #include "Cp1252.h"
 #include "Dialogs.h"
 
-void ProgressBarGauge::SetProgress(int value) {
+void TProgressBarGauge::SetProgress(int value) {
     bar_.setValue(value);
 }
 
 // The bar repaints itself at once when its shown percentage changes, so it moves while the load
 // holds the event loop.
-void ProgressBarGauge::StepIt() {
+void TProgressBarGauge::StepIt() {
     bar_.setValue(bar_.value() + 1);
 }
 
-void DialogsMessageSink::ShowMessage(const std::string& text, const std::string& caption) {
-    dialogs().showMessage(TextFromLoader(text), TextFromLoader(caption));
+void TDialogsMessageSink::ShowMessage(const std::string& text, const std::string& caption) {
+    Dialogs().ShowMessage(TextFromLoader(text), TextFromLoader(caption));
 }
 
 QString TextFromLoader(std::string_view bytes) {

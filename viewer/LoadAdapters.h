@@ -1,4 +1,4 @@
-// The window's side of the load services: the progress bar as the gauge and the Dialogs object
+// The window's side of the load services: the progress bar as the gauge and the TDialogs object
 // as the message sink.
 #pragma once
 
@@ -9,9 +9,9 @@
 
 class QProgressBar;
 
-class ProgressBarGauge : public IProgressGauge {
+class TProgressBarGauge : public IProgressGauge {
   public:
-    explicit ProgressBarGauge(QProgressBar& bar) : bar_(bar) {}
+    explicit TProgressBarGauge(QProgressBar& bar) : bar_(bar) {}
     void SetProgress(int value) override;
     void StepIt() override;
 
@@ -19,7 +19,7 @@ class ProgressBarGauge : public IProgressGauge {
     QProgressBar& bar_;
 };
 
-class DialogsMessageSink : public IMessageSink {
+class TDialogsMessageSink : public IMessageSink {
   public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
 };

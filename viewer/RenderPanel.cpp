@@ -24,7 +24,7 @@ QLabel* CreatePanelCaption(QWidget* parent) {
 }
 
 TRenderPanel::TRenderPanel(QWidget* parent) : QOpenGLWidget(parent) {
-    setFormat(requestedFormat());
+    setFormat(RequestedFormat());
     // Trap: the scene clears with alpha 0. With an RGBA texture behind the widget that alpha
     // would reach the composed window and grabbed pictures; an RGB texture reads back opaque.
     setTextureFormat(GL_RGB8);
@@ -39,25 +39,25 @@ TRenderPanel::~TRenderPanel() {
     ForgetRenderSurface(*this);
 }
 
-QSurfaceFormat TRenderPanel::requestedFormat() {
+QSurfaceFormat TRenderPanel::RequestedFormat() {
     return RenderSurfaceFormat();
 }
 
-void TRenderPanel::setFrameHandler(std::function<void()> handler) {
+void TRenderPanel::SetFrameHandler(std::function<void()> handler) {
     frameHandler_ = std::move(handler);
 }
 
-void TRenderPanel::setResizeHandler(std::function<void(int, int)> handler) {
+void TRenderPanel::SetResizeHandler(std::function<void(int, int)> handler) {
     resizeHandler_ = std::move(handler);
 }
 
-void TRenderPanel::setCaption(const QString& text) {
+void TRenderPanel::SetCaption(const QString& text) {
     captionLabel_->setText(text);
     captionLabel_->setGeometry(rect());
     captionLabel_->setVisible(!frameShown_ && !text.isEmpty());
 }
 
-QString TRenderPanel::caption() const {
+QString TRenderPanel::Caption() const {
     return captionLabel_->text();
 }
 
@@ -100,7 +100,7 @@ void TRenderPanel::ReleaseContext() {
     released_ = true;
 }
 
-QImage TRenderPanel::grabPicture() {
+QImage TRenderPanel::GrabPicture() {
     if (!HasContext()) return {};
     return grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 }

@@ -6,17 +6,17 @@
 // which lands in SwapBuffers() below: a QOpenGLWidget has no buffers of its own to swap, so it only
 // marks the frame as drawn (the caption goes away). After paintGL returns, Qt composes the
 // framebuffer object into the window. The framebuffer texture has no alpha channel, so the clear
-// alpha of 0 never makes the view see-through, neither on screen nor in grabPicture().
+// alpha of 0 never makes the view see-through, neither on screen nor in GrabPicture().
 //
 // Usage by the main window:
 //   Panel1 = new TRenderPanel(this);       // placed with setGeometry like any widget
-//   Panel1->setCaption(QStringLiteral("O carregamento pode demorar ..."));
-//   Panel1->setFrameHandler([this] { MakeCurrent(); RenderFrame(*this, Model.get()); });
-//   Panel1->setResizeHandler([this](int w, int h) { MakeCurrent(); SetViewport(w, h); });
+//   Panel1->SetCaption(QStringLiteral("O carregamento pode demorar ..."));
+//   Panel1->SetFrameHandler([this] { MakeCurrent(); RenderFrame(*this, Model.get()); });
+//   Panel1->SetResizeHandler([this](int w, int h) { MakeCurrent(); SetViewport(w, h); });
 //   FormShow: CreateRenderContext(*Panel1, messages); // makes the widget's context if Qt has not yet
 //   idle:     Panel1->update();
 //   close:    destroy the model (its textures), then ReleaseRenderContext().
-//   picture:  QImage image = Panel1->grabPicture(); // draws once more, opaque RGB32, panel size
+//   picture:  QImage image = Panel1->GrabPicture(); // draws once more, opaque RGB32, panel size
 // Draw frames only through the frame handler (paintGL). GL calls outside it (loading, menu
 // switches) are fine after MakeCurrent(). Qt sets the GL viewport to the panel's size before every
 // paintGL. Keep the panel in the same top-level window for its whole life: moving a QOpenGLWidget to
@@ -47,22 +47,22 @@ class TRenderPanel : public QOpenGLWidget, public IGlSurface {
 
     // The format every context of the program asks for: double buffer, RGB 8 bits, depth 24, no
     // alpha, no stencil, compatibility profile.
-    static QSurfaceFormat requestedFormat();
+    static QSurfaceFormat RequestedFormat();
 
     // Called from paintGL with the context current; the window draws its frame here.
-    void setFrameHandler(std::function<void()> handler);
+    void SetFrameHandler(std::function<void()> handler);
     // Called from resizeGL with the new size in device-independent pixels (the panel's width and
     // height), context current.
-    void setResizeHandler(std::function<void(int, int)> handler);
+    void SetResizeHandler(std::function<void(int, int)> handler);
     // Yellow text centred on the panel until the first frame covers it.
-    void setCaption(const QString& text);
-    QString caption() const;
+    void SetCaption(const QString& text);
+    QString Caption() const;
     // True once a frame has been swapped (presented) on this panel.
-    bool hasShownFrame() const { return frameShown_; }
+    bool HasShownFrame() const { return frameShown_; }
 
     // Renders the view once more and returns it as an opaque QImage::Format_RGB32 image of the
     // panel's size in device pixels. Null image when there is no context.
-    QImage grabPicture();
+    QImage GrabPicture();
 
     // IGlSurface
     bool CreateContext() override;

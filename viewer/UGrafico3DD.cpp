@@ -8,7 +8,6 @@
 #include <QListWidgetItem>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QOpenGLContext>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -18,6 +17,7 @@
 #include "DisplayTexts.h"
 #include "GlTextureService.h"
 #include "LoadAdapters.h"
+#include "NoGlStandIn.h"
 #include "Pictures.h"
 #include "SceneFileCheck.h"
 #include "T3DModel.h"
@@ -36,33 +36,6 @@ const QString kReadOnlyMediaWarning =
     QStringLiteral("  Assim, copie todo conteudo deste CD para uma pasta em seu PC e\r") +
     QStringLiteral("  execute o arquivo KALDRO presente nesta pasta a partir de seu HD.");
 
-// Without a context nothing can hold a texture: the maps are skipped quietly (the context
-// failure has been reported already).
-class NoTextures : public ITextureService {
-  public:
-    bool LoadMap(const std::string&, std::uint32_t&) override { return false; }
-    void DeleteTexture(std::uint32_t) override {}
-};
-
-// Whether this display gives an OpenGL context at all. The render panel must not try without one:
-// Qt cannot compose a window whose GL widget started and failed.
-bool OpenGlAvailable() {
-    QOpenGLContext probe;
-    probe.setFormat(TRenderPanel::requestedFormat());
-    return probe.create();
-}
-
-// The surface handed to the context creation when there is no OpenGL: creation fails, the render
-// layer says so, and the panel stays a plain black panel.
-class UnavailableSurface : public IGlSurface {
-  public:
-    bool CreateContext() override { return false; }
-    bool HasContext() const override { return false; }
-    void MakeCurrent() override {}
-    void SwapBuffers() override {}
-    void ReleaseContext() override {}
-};
-
 } // namespace
 
 TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
@@ -70,7 +43,7 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // No maximise button: the window changes size only through its own full-screen mode.
-    messageSink_ = std::make_unique<DialogsMessageSink>();
+    messageSink_ = std::make_unique<TDialogsMessageSink>();
     textures_ = std::make_unique<GlTextureService>(*messageSink_);
 
     applyPictures();
@@ -83,9 +56,9 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     Timer5->setInterval(1000);
     connect(Timer5, &QTimer::timeout, this, &TFGrafico3DD::Timer5Timer);
 
-    Panel1->setCaption(kPanelCaption);
-    Panel1->setFrameHandler([this] { ApplicationEvents1Idle(); });
-    Panel1->setResizeHandler([this](int w, int h) {
+    Panel1->SetCaption(kPanelCaption);
+    Panel1->SetFrameHandler([this] { ApplicationEvents1Idle(); });
+    Panel1->SetResizeHandler([this](int w, int h) {
         if (!contextCreated_ || tornDown_) return;
         MakeCurrent();
         SetViewport(w, h);
@@ -128,30 +101,6 @@ TFGrafico3DD::~TFGrafico3DD() {
     if (panelStandIn_) delete Panel1; // out of the widget tree, so not deleted with the window
 }
 
-// Without OpenGL, a window holding a GL widget (even a hidden one) crashes inside Qt when it is
-// first painted. The render panel then leaves the window before it is shown (kept, parentless and
-// never shown, so that Panel1 stays valid) and a plain black panel takes its place and its
-// children: the window still loads and filters, and says why nothing is drawn.
-void TFGrafico3DD::replaceRenderPanel() {
-    panelStandIn_ = new QFrame(this);
-    panelStandIn_->setObjectName(QStringLiteral("Panel1StandIn"));
-    panelStandIn_->setGeometry(Panel1->geometry());
-    panelStandIn_->setStyleSheet(QStringLiteral("#Panel1StandIn { background: black; }"));
-    panelStandIn_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(panelStandIn_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { PopupMenu1->popup(panelStandIn_->mapToGlobal(pos)); });
-    QLabel* caption = CreatePanelCaption(panelStandIn_);
-    caption->setText(kPanelCaption);
-    caption->setObjectName(QStringLiteral("Panel1StandInCaption"));
-    caption->setGeometry(panelStandIn_->rect());
-    const bool navigatorHidden = Panel2->isHidden();
-    Panel2->setParent(panelStandIn_);
-    Panel2->setVisible(!navigatorHidden);
-    panelStandIn_->stackUnder(Panel_Inf);
-    Panel1->hide();
-    Panel1->setParent(nullptr);
-}
-
 void TFGrafico3DD::applyPictures() {
     Image2->setPixmap(BannerPicture());
     Image3->setPixmap(BottomBandPicture());
@@ -168,70 +117,6 @@ void TFGrafico3DD::applyPictures() {
     };
     for (const auto& [button, glyph] : glyphs)
         button->setIcon(GlyphIcon(glyph));
-}
-
-void TFGrafico3DD::buildPopupMenu1() {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    auto submenu = [](QMenu* menu, const char* name, const QString& caption) {
-        QMenu* sub = menu->addMenu(caption);
-        sub->setObjectName(QString::fromLatin1(name));
-        sub->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
-        return sub;
-    };
-
-    Visual1 = submenu(PopupMenu1, "Visual1", QStringLiteral("Visualizar"));
-    Pop1a = item(Visual1, "Pop1a", QStringLiteral("Esconde Navegador"));
-    Pop1a->setShortcut(Qt::Key_F10);
-    Pop1b = item(Visual1, "Pop1b", QStringLiteral("Modo Tela: FullScreen"));
-    Pop1b->setShortcut(Qt::Key_F11);
-    Pop1e = item(PopupMenu1, "Pop1e", QStringLiteral("Vista Inicial"));
-    Pop1d = submenu(PopupMenu1, "Pop1d", QStringLiteral("Outras Vistas"));
-    Pop1d2 = item(Pop1d, "Pop1d2", QStringLiteral("Geral 1 (Montante)"));
-    Pop1d3 = item(Pop1d, "Pop1d3", QStringLiteral("Geral 2 (Jusante)"));
-    Pop1d4 = item(Pop1d, "Pop1d4", QStringLiteral("Geral 3 (Montante)"));
-    PopupMenu1->addSeparator();
-    Pop1m = item(PopupMenu1, "Pop1m", QStringLiteral("Salvar Imagem..."));
-    ResumonaData1 = item(PopupMenu1, "ResumonaData1", QStringLiteral("Relatório..."));
-    PopupMenu1->addSeparator();
-    Pop1g = submenu(PopupMenu1, "Pop1g", QStringLiteral("Cor de Fundo"));
-    Pop1g1 = item(Pop1g, "Pop1g1", QStringLiteral("Preta"));
-    Pop1g2 = item(Pop1g, "Pop1g2", QStringLiteral("Cinza"));
-    Pop1g3 = item(Pop1g, "Pop1g3", QStringLiteral("Branca"));
-    Pop1k = submenu(PopupMenu1, "Pop1k", QStringLiteral("Luzes"));
-    const std::pair<QAction**, std::pair<const char*, const char*>> lights[] = {
-        {&Pop1k1, {"Pop1k1", "Norte"}},
-        {&Pop1k2, {"Pop1k2", "Sul"}},
-        {&Pop1k3, {"Pop1k3", "Leste"}},
-        {&Pop1k4, {"Pop1k4", "Oeste"}}};
-    for (const auto& [field, names] : lights) {
-        *field = item(Pop1k, names.first, QString::fromUtf8(names.second));
-        (*field)->setCheckable(true);
-    }
-    Pop1k2->setChecked(true);
-    Pop1k4->setChecked(true);
-    Pop1f = item(PopupMenu1, "Pop1f", QStringLiteral("Acabamento Flat"));
-    PopupMenu1->addSeparator();
-    Objetos1 = submenu(PopupMenu1, "Objetos1", QStringLiteral("Objetos"));
-    Pop1h = item(Objetos1, "Pop1h", QStringLiteral("Mostrar Todos"));
-    Pop1i = item(Objetos1, "Pop1i", QStringLiteral("Esconder Todos"));
-    Pop1j = item(Objetos1, "Pop1j", QStringLiteral("Inverter Todos"));
-    Pop1c = item(Objetos1, "Pop1c", QStringLiteral("Des-selecionar Objeto"));
-    Pop1c->setEnabled(false);
-    PopupMenu1->addSeparator();
-    Ajuda1 = item(PopupMenu1, "Ajuda1", QStringLiteral("Ajuda"));
-    Ajuda1->setIcon(GlyphIcon(TGlyph::Bulb));
-
-    connect(PopupMenu1, &QMenu::aboutToShow, this, &TFGrafico3DD::PopupMenu1Popup);
-    connect(Pop1h, &QAction::triggered, this, &TFGrafico3DD::Pop1hClick);
-    connect(Pop1i, &QAction::triggered, this, &TFGrafico3DD::Pop1iClick);
-    connect(Pop1j, &QAction::triggered, this, &TFGrafico3DD::Pop1jClick);
-    connect(Pop1c, &QAction::triggered, this, &TFGrafico3DD::Pop1cClick);
 }
 
 // ---- Life ----
@@ -266,10 +151,10 @@ void TFGrafico3DD::FormShow() {
     }
     try {
         contextTried_ = true;
-        UnavailableSurface noGl;
+        TUnavailableSurface noGl;
         contextCreated_ =
             CreateRenderContext(panelStandIn_ ? static_cast<IGlSurface&>(noGl) : *Panel1, *messageSink_);
-        if (!contextCreated_) textures_ = std::make_unique<NoTextures>();
+        if (!contextCreated_) textures_ = std::make_unique<TNoTextures>();
         Model = std::make_unique<T3DModel>(ReferenceDate);
     } catch (const std::exception&) {
         failStart(kReadOnlyMediaWarning, 1);
@@ -281,7 +166,7 @@ void TFGrafico3DD::failStart(const QString& message, int exitCode) {
     startFailed_ = true;
     Timer5->stop();
     setAttribute(Qt::WA_DontShowOnScreen);
-    dialogs().showMessage(message, kApplicationTitle);
+    Dialogs().ShowMessage(message, kApplicationTitle);
     emit quitRequested(exitCode);
 }
 
@@ -299,7 +184,7 @@ void TFGrafico3DD::Timer5Timer() {
 
     if (!closePending_) {
         if (contextCreated_) MakeCurrent();
-        ProgressBarGauge gauge(*Gauge1);
+        TProgressBarGauge gauge(*Gauge1);
         try {
             Model->LoadFromFile(NativeRelativePath(SceneFileName).toStdString(),
                                 NativeRelativePath(kSchedulePath).toStdString(), gauge, *messageSink_,
@@ -307,7 +192,7 @@ void TFGrafico3DD::Timer5Timer() {
         } catch (const std::exception& error) {
             // The planner keeps what was read; the files are left as they are.
             Model->EndLoad();
-            dialogs().showMessage(QStringLiteral("KALDRO INFORMA:\r\rErro ao carregar o projeto 3D:\r") +
+            Dialogs().ShowMessage(QStringLiteral("KALDRO INFORMA:\r\rErro ao carregar o projeto 3D:\r") +
                                       TextFromLoader(error.what()),
                                   kApplicationTitle);
         }
@@ -332,13 +217,13 @@ void TFGrafico3DD::Timer5Timer() {
     if (!contextCreated_) {
         const QString noDrawing =
             QStringLiteral("O OpenGL não pôde ser iniciado nesta janela: a cena não será desenhada.");
-        Panel1->setCaption(noDrawing);
+        Panel1->SetCaption(noDrawing);
         if (panelStandIn_)
             panelStandIn_->findChild<QLabel*>(QStringLiteral("Panel1StandInCaption"))->setText(noDrawing);
     }
     QApplication::restoreOverrideCursor();
     loading_ = false;
-    requestFrame();
+    RequestFrame();
     if (closePending_) close();
 }
 
@@ -351,7 +236,7 @@ void TFGrafico3DD::ApplicationEvents1Idle() {
     ++framesDrawn_;
 }
 
-void TFGrafico3DD::requestFrame() {
+void TFGrafico3DD::RequestFrame() {
     Panel1->update();
 }
 
@@ -425,144 +310,10 @@ void TFGrafico3DD::teardown() {
     contextCreated_ = false;
 }
 
-// ---- Filters and the object list ----
-
-TCategory TFGrafico3DD::ChosenCategory() const {
-    if (RadioButton1->isChecked()) return TCategory::Solo;
-    if (RadioButton2->isChecked()) return TCategory::Rocha;
-    if (RadioButton3->isChecked()) return TCategory::Barragem;
-    if (RadioButton4->isChecked()) return TCategory::Concretos;
-    return TCategory::Geral;
-}
-
-T3DObject* TFGrafico3DD::objectAt(int row) const {
-    if (!Model || row < 0 || row >= Model->ObjectCount()) return nullptr;
-    return Model->Objects[static_cast<std::size_t>(row)].get();
-}
-
-void TFGrafico3DD::setListChecked(int row, bool checked) {
-    if (QListWidgetItem* item = CheckListBox1->item(row)) {
-        settingChecks_ = true;
-        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-        settingChecks_ = false;
-    }
-}
-
-void TFGrafico3DD::ApplyFilters() {
-    const int count = Model ? Model->ObjectCount() : 0;
-    const bool listFilled = !GroupBox1->isHidden();
-    for (int i = 0; i < count; ++i) {
-        objectAt(i)->Visible = false;
-        if (listFilled) setListChecked(i, false);
-    }
-    const TCategory category = ChosenCategory();
-    const bool showTopography = Mostra->isChecked();
-    for (int i = 0; i < count; ++i) {
-        T3DObject* object = objectAt(i);
-        if (FilterShows(object->Name, ProjectName, category, showTopography)) {
-            object->Visible = true;
-            if (listFilled) setListChecked(i, true);
-        }
-    }
-    LStatusText->setText(QuantityText(category));
-    dialogs().beep();
-    requestFrame();
-}
-
-void TFGrafico3DD::BitBtn1Click() {
-    if (!Ready) return;
-    // The label decides, not ProjectName.
-    ProjectName = Label2->text().contains(QStringLiteral("BÁSICO")) ? kProjectExecutive : kProjectBasic;
-    Label4->setText(ProjectName);
-    Label2->setText(ProjectName);
-    ApplyFilters();
-}
-
-void TFGrafico3DD::RadioButton4Click() {
-    if (Ready) ApplyFilters();
-}
-
-void TFGrafico3DD::MostraClick() {
-    if (Ready) ApplyFilters();
-}
-
-void TFGrafico3DD::SpeedButton11Click() {
-    Image1->hide();
-    Memo1->hide();
-    SpeedButton11->hide();
-    const int count = Model ? Model->ObjectCount() : 0;
-    settingChecks_ = true;
-    for (int i = 0; i < count; ++i) {
-        auto* item = new QListWidgetItem(NameForDisplay(objectAt(i)->Name));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked); // ticked whatever the filters did
-        item->setSizeHint(QSize(-1, 13));
-        CheckListBox1->addItem(item);
-    }
-    settingChecks_ = false;
-    GroupBox1->show();
-    GroupBox2->show();
-}
-
-void TFGrafico3DD::CheckListBox1ClickCheck(QListWidgetItem* item) {
-    CheckListBox1->setCurrentItem(item);
-    T3DObject* object = objectAt(CheckListBox1->currentRow());
-    if (object == nullptr) return;
-    object->Visible = !object->Visible; // the inverse of the flag, not a copy of the box
-    LastToggledObject = object;
-    requestFrame();
-}
-
-void TFGrafico3DD::CheckListBox1Click(QListWidgetItem* item) {
-    const int row = CheckListBox1->row(item);
-    T3DObject* object = objectAt(row);
-    if (object == nullptr) return;
-    Memo2->setPlainText(ObjectInfoLines(*object).join(QLatin1Char('\n')));
-    if (object->Selected) {
-        Model->SelectObject(0);
-        Pop1c->setEnabled(false);
-    } else {
-        Model->SelectObject(row + 1);
-        Pop1c->setEnabled(true);
-    }
-    requestFrame();
-}
-
-void TFGrafico3DD::setEveryListed(const std::function<bool(bool)>& rule) {
-    // Flag and box each follow the rule from their own state: after "Objects/Structs" they may differ.
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        if (T3DObject* object = objectAt(i)) object->Visible = rule(object->Visible);
-        setListChecked(i, rule(CheckListBox1->item(i)->checkState() == Qt::Checked));
-    }
-    requestFrame();
-}
-
-void TFGrafico3DD::Pop1hClick() {
-    setEveryListed([](bool) { return true; });
-}
-
-void TFGrafico3DD::Pop1iClick() {
-    setEveryListed([](bool) { return false; });
-}
-
-void TFGrafico3DD::Pop1jClick() {
-    setEveryListed([](bool shown) { return !shown; });
-}
-
-void TFGrafico3DD::Pop1cClick() {
-    if (Model) Model->SelectObject(0);
-    Pop1c->setEnabled(false);
-    requestFrame();
-}
-
-void TFGrafico3DD::PopupMenu1Popup() {
-    Objetos1->menuAction()->setEnabled(CheckListBox1->count() > 0);
-}
-
 // ---- Texts and keys ----
 
 void TFGrafico3DD::LTituloClick() {
-    dialogs().openUrl(kMakerUrl);
+    Dialogs().OpenUrl(kMakerUrl);
 }
 
 void TFGrafico3DD::FormKeyPress(QChar key) {
@@ -583,7 +334,7 @@ bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle()) {
         switch (event->type()) {
         case QEvent::KeyPress: {
-            requestFrame();
+            RequestFrame();
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) FormKeyPress(QLatin1Char('\r'));
             break;
@@ -591,10 +342,10 @@ bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            requestFrame();
+            RequestFrame();
             break;
         case QEvent::MouseMove: // a drag moves the camera; a bare hover changes nothing
-            if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) requestFrame();
+            if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) RequestFrame();
             break;
         default:
             break;

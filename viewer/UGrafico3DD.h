@@ -2,6 +2,15 @@
 // the filters with the object list and the texts around the view. The controls come from
 // resources/UGrafico3DD.ui under their component names; the handlers keep the system's names and
 // hand the rules to plain functions (ObjectFilters, DisplayTexts, WindowPlacement).
+//
+// One file per concern: UGrafico3DD.cpp the window's life (creation, loading, frames, close),
+// WindowFilters.cpp the filters and the object list, WindowMenus.cpp the context menu,
+// NoGlStandIn.cpp what stands in for OpenGL, navigation/ the camera and view controls.
+//
+// Frames: nothing is redrawn continuously. A key, a mouse press, release or double-click, or a
+// drag that reaches the window gets one frame from the event filter, after its handler ran. Every
+// handler that changes what is drawn from anywhere else (a menu item, a timer tick, the object
+// list, the loading sequence's end) calls RequestFrame itself.
 #pragma once
 
 #include <functional>
@@ -110,12 +119,12 @@ class TFGrafico3DD : public QWidget,
     // The chosen category radio button, tested from "Esc. Solo" to "Concretos"; "Geral" otherwise.
     TCategory ChosenCategory() const;
     // Asks for one frame after the current batch of events.
-    void requestFrame();
+    void RequestFrame();
     // True when the first show refused the scene file or could not create the context or model;
     // the window then asks the application to end (quitRequested).
-    bool startFailed() const { return startFailed_; }
-    bool renderContextCreated() const { return contextCreated_; }
-    int framesDrawn() const { return framesDrawn_; }
+    bool StartFailed() const { return startFailed_; }
+    bool RenderContextCreated() const { return contextCreated_; }
+    int FramesDrawn() const { return framesDrawn_; }
 
   signals:
     // The program should end with this exit code (the start failed); connected queued by main.

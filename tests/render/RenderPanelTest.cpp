@@ -84,12 +84,12 @@ TEST(RenderPanel, CaptionShowsUntilTheFirstFrame) {
     Window window;
     const QString caption =
         QString::fromUtf8("O carregamento pode demorar de alguns segundos a até poucos minutos. Aguarde...");
-    window.Panel1->setCaption(caption);
+    window.Panel1->SetCaption(caption);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* label = window.Panel1->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(window.Panel1->caption(), caption);
+    EXPECT_EQ(window.Panel1->Caption(), caption);
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->geometry(), window.Panel1->rect());
     // Yellow text on the black panel, on the screen.
@@ -107,12 +107,12 @@ TEST(RenderPanel, CaptionShowsUntilTheFirstFrame) {
     TViewCamera camera;
     camera.EyeZ = 10;
     camera.TargetDiffZ = 1;
-    window.Panel1->setFrameHandler([&] {
+    window.Panel1->SetFrameHandler([&] {
         MakeCurrent();
         RenderFrame(camera, nullptr);
     });
     window.Panel1->update();
-    ASSERT_TRUE(waitFor([&] { return window.Panel1->hasShownFrame(); }));
+    ASSERT_TRUE(waitFor([&] { return window.Panel1->HasShownFrame(); }));
     EXPECT_FALSE(label->isVisible());
 }
 
@@ -125,7 +125,7 @@ TEST(RenderPanel, FramesComeThroughUpdateAndAreOpaqueOnScreenAndInPictures) {
     TViewCamera camera;
     camera.EyeZ = 10;
     camera.TargetDiffZ = 1;
-    window.Panel1->setFrameHandler([&] {
+    window.Panel1->SetFrameHandler([&] {
         ++frames;
         MakeCurrent();
         RenderFrame(camera, nullptr);
@@ -137,7 +137,7 @@ TEST(RenderPanel, FramesComeThroughUpdateAndAreOpaqueOnScreenAndInPictures) {
     ASSERT_TRUE(waitFor([&] { return frames > 0; }));
     QTest::qWait(50);
 
-    const QImage picture = window.Panel1->grabPicture();
+    const QImage picture = window.Panel1->GrabPicture();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(800, 450) * window.Panel1->devicePixelRatio());
     const QColor inPicture = picture.pixelColor(400, 225);
@@ -170,7 +170,7 @@ TEST(RenderPanel, DestroyedPanelTakesTheContextWithIt) {
 TEST(RenderPanel, ResizeHandlerGetsThePanelSize) {
     Window window;
     QSize seen;
-    window.Panel1->setResizeHandler([&](int w, int h) { seen = QSize(w, h); });
+    window.Panel1->SetResizeHandler([&](int w, int h) { seen = QSize(w, h); });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.Panel1->resize(640, 300);

@@ -26,7 +26,7 @@ TEST(DemoSiteWindow, LoadsWithTheFullGaugeAndShowsTheScene) {
     ASSERT_TRUE(maker.waitForFinished(240000));
     ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
 
-    RecordingDialogs recorder;
+    TRecordingDialogs recorder;
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(site));
     auto window = std::make_unique<TFGrafico3DD>();
@@ -45,8 +45,8 @@ TEST(DemoSiteWindow, LoadsWithTheFullGaugeAndShowsTheScene) {
         ADD_FAILURE() << "unexpected box: " << box.text.toStdString();
 
     // The navigator covers the panel's left 200 pixels; look at the rest.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Panel1->hasShownFrame(); }, 10000));
-    const QImage picture = window->Panel1->grabPicture();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Panel1->HasShownFrame(); }, 10000));
+    const QImage picture = window->Panel1->GrabPicture();
     ASSERT_FALSE(picture.isNull());
     int scenePixels = 0, total = 0;
     for (int y = 0; y < picture.height(); y += 2) {

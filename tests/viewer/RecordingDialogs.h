@@ -13,20 +13,20 @@ struct RecordedBox {
     QString text;
 };
 
-class RecordingDialogs : public Dialogs {
+class TRecordingDialogs : public TDialogs {
   public:
-    RecordingDialogs() { installDialogs(this); }
-    ~RecordingDialogs() override { installDialogs(nullptr); }
+    TRecordingDialogs() { InstallDialogs(this); }
+    ~TRecordingDialogs() override { InstallDialogs(nullptr); }
 
-    void showMessage(const QString& text, const QString& caption) override {
+    void ShowMessage(const QString& text, const QString& caption) override {
         boxes.push_back({QStringLiteral("message"), caption, text});
     }
-    void showInformation(const QString& text, const QString& caption) override {
+    void ShowInformation(const QString& text, const QString& caption) override {
         boxes.push_back({QStringLiteral("information"), caption, text});
     }
-    void beep() override { ++beeps; }
-    void openUrl(const QString& url) override { urls << url; }
-    QString askSaveFileName(const QString&, const QString&, const QString&, const QString&) override {
+    void Beep() override { ++beeps; }
+    void OpenUrl(const QString& url) override { urls << url; }
+    QString AskSaveFileName(const QString&, const QString&, const QString&, const QString&) override {
         return saveAnswer;
     }
 

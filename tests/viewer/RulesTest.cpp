@@ -239,13 +239,13 @@ TEST(SingleInstance, SecondHolderIsRefusedUntilTheFirstLets) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     {
-        SingleInstanceLock first(dir.path(), kApplicationTitle);
-        ASSERT_EQ(first.acquire(), TInstanceLock::Acquired);
-        SingleInstanceLock second(dir.path(), kApplicationTitle);
-        EXPECT_EQ(second.acquire(), TInstanceLock::HeldByAnother);
+        TSingleInstanceLock first(dir.path(), kApplicationTitle);
+        ASSERT_EQ(first.Acquire(), TInstanceLock::Acquired);
+        TSingleInstanceLock second(dir.path(), kApplicationTitle);
+        EXPECT_EQ(second.Acquire(), TInstanceLock::HeldByAnother);
     }
-    SingleInstanceLock later(dir.path(), kApplicationTitle);
-    EXPECT_EQ(later.acquire(), TInstanceLock::Acquired);
+    TSingleInstanceLock later(dir.path(), kApplicationTitle);
+    EXPECT_EQ(later.Acquire(), TInstanceLock::Acquired);
 }
 
 TEST(SingleInstance, LockOfADeadProcessIsTakenOver) {
@@ -261,8 +261,8 @@ TEST(SingleInstance, LockOfADeadProcessIsTakenOver) {
     QByteArray contents;
     const QString fileName = QDir(dir.path()).filePath(LockFileName(kApplicationTitle));
     {
-        SingleInstanceLock crashed(dir.path(), kApplicationTitle);
-        ASSERT_EQ(crashed.acquire(), TInstanceLock::Acquired);
+        TSingleInstanceLock crashed(dir.path(), kApplicationTitle);
+        ASSERT_EQ(crashed.Acquire(), TInstanceLock::Acquired);
         QFile file(fileName);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         contents = file.readAll();
@@ -274,15 +274,15 @@ TEST(SingleInstance, LockOfADeadProcessIsTakenOver) {
     left.write(contents);
     left.close();
 
-    SingleInstanceLock next(dir.path(), kApplicationTitle);
-    EXPECT_EQ(next.acquire(), TInstanceLock::Acquired);
+    TSingleInstanceLock next(dir.path(), kApplicationTitle);
+    EXPECT_EQ(next.Acquire(), TInstanceLock::Acquired);
 }
 
 TEST(SingleInstance, UnusableFolderDoesNotBlockTheStart) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    SingleInstanceLock lock(QDir(dir.path()).filePath(QStringLiteral("missing/folder")), kApplicationTitle);
-    EXPECT_EQ(lock.acquire(), TInstanceLock::Unavailable);
+    TSingleInstanceLock lock(QDir(dir.path()).filePath(QStringLiteral("missing/folder")), kApplicationTitle);
+    EXPECT_EQ(lock.Acquire(), TInstanceLock::Unavailable);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ class WindowTest : public ::testing::Test {
         ASSERT_FALSE(window->GroupBox1->isHidden());
     }
 
-    RecordingDialogs recorder;
+    TRecordingDialogs recorder;
     QTemporaryDir dir;
     QString previous;
     std::unique_ptr<TFGrafico3DD> window;
@@ -129,7 +129,7 @@ TEST_F(WindowTest, StartsWithTheCreationDefaults) {
               QStringLiteral("KALDRO: MÓDULO VODAZ (Projeto Básico x Projeto Executivo)"));
     EXPECT_EQ(window->SpeedButton14->text(), QStringLiteral("Aguarde..."));
     EXPECT_EQ(
-        window->Panel1->caption(),
+        window->Panel1->Caption(),
         QStringLiteral("O carregamento pode demorar de alguns segundos a até poucos minutos. Aguarde..."));
     EXPECT_TRUE(window->BitBtn1->isHidden());
     EXPECT_TRUE(window->GroupBox5->isHidden());
@@ -248,19 +248,19 @@ TEST_F(WindowTest, LoadingSequenceEndsReadyWithItsTexts) {
 
 TEST_F(WindowTest, FramesFollowEventsAndStopWhenIdle) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->framesDrawn() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->FramesDrawn() > 0; }, 5000));
     QTest::qWait(300);
-    const int settled = window->framesDrawn();
+    const int settled = window->FramesDrawn();
     QTest::qWait(700); // nothing happens: nothing is drawn
-    EXPECT_EQ(window->framesDrawn(), settled);
+    EXPECT_EQ(window->FramesDrawn(), settled);
 
     QTest::mouseClick(window->Mostra, Qt::LeftButton, {}, QPoint(6, window->Mostra->height() / 2));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->framesDrawn() > settled; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->FramesDrawn() > settled; }, 5000));
     QTest::qWait(300);
-    const int afterClick = window->framesDrawn();
+    const int afterClick = window->FramesDrawn();
     EXPECT_LE(afterClick - settled, 3);                 // one frame per batch, not a stream
     QTest::keyClick(window->windowHandle(), Qt::Key_W); // any key is an event batch
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->framesDrawn() > afterClick; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->FramesDrawn() > afterClick; }, 5000));
 }
 
 TEST_F(WindowTest, NothingTogglesBeforeReady) {
@@ -494,11 +494,11 @@ TEST_F(WindowTest, ActivationCentresTheWindow) {
 
 TEST_F(WindowTest, CloseReleasesObjectsModelAndContext) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
-    ASSERT_TRUE(window->renderContextCreated());
+    ASSERT_TRUE(window->RenderContextCreated());
     EXPECT_TRUE(window->close());
     EXPECT_EQ(window->Model, nullptr);
     EXPECT_EQ(window->LastToggledObject, nullptr);
-    EXPECT_FALSE(window->renderContextCreated());
+    EXPECT_FALSE(window->RenderContextCreated());
 }
 
 TEST_F(WindowTest, CloseWhileLoadingWaitsForTheSequenceToEnd) {
@@ -538,7 +538,7 @@ TEST_F(RefusedSceneTest, WrongSizeIsReportedAndTheWindowStaysOffScreen) {
     EXPECT_TRUE(text.contains(QStringLiteral("DuZUVO.TGA")));
     EXPECT_TRUE(text.contains(QStringLiteral("1.000 bytes")));
     EXPECT_TRUE(text.contains(QStringLiteral("29.727.263 bytes")));
-    EXPECT_TRUE(window->startFailed());
+    EXPECT_TRUE(window->StartFailed());
     EXPECT_TRUE(window->testAttribute(Qt::WA_DontShowOnScreen));
     EXPECT_EQ(window->Model, nullptr);
     EXPECT_FALSE(window->Timer5->isActive());
@@ -552,7 +552,7 @@ TEST_F(RefusedSceneTest, MissingSceneIsReported) {
     window->show();
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("não foi encontrado")));
-    EXPECT_TRUE(window->startFailed());
+    EXPECT_TRUE(window->StartFailed());
     EXPECT_EQ(window->Model, nullptr);
 }
 
