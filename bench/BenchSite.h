@@ -7,7 +7,7 @@
 
 struct BenchSite {
     std::string folder;   // absolute; map names resolve from here
-    std::string scene;    // folder + "/0_ModMaps/DuZUVO.TGA"
+    std::string scene;    // folder + the scene path (SceneFiles.h)
     std::string schedule; // a copy in the scratch folder: a load writes a missing schedule, and
                           // the site's own file is never written
 };

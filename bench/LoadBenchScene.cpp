@@ -127,8 +127,8 @@ std::string dateText(int day, int month, int year) {
 
 LoadBenchSite writeLoadBenchSite(const std::string& folder) {
     const fs::path root(folder);
-    fs::create_directories(root / "0_ModMaps");
-    fs::create_directories(root / "0_Resources");
+    fs::create_directories(root / kMapFolder);
+    fs::create_directories(root / kResourceFolder);
 
     const auto materials = benchMaterials();
     ChunkWriter w;
@@ -179,8 +179,8 @@ LoadBenchSite writeLoadBenchSite(const std::string& folder) {
 
     LoadBenchSite site;
     site.folder = root.string();
-    site.sceneFile = (root / "0_ModMaps" / "DuZUVO.TGA").string();
-    site.scheduleFile = (root / "0_Resources" / "KaldroVodaz.csv").string();
+    site.sceneFile = (root / NativePath(ScenePath())).string();
+    site.scheduleFile = (root / NativePath(SchedulePath())).string();
     site.objectCount = kObjects;
     site.sceneBytes = bytes.size();
     writeFile(site.sceneFile, bytes.data(), bytes.size());
@@ -188,7 +188,7 @@ LoadBenchSite writeLoadBenchSite(const std::string& folder) {
     for (const auto& m : materials)
         if (!m.fileOnDisk.empty()) {
             const char placeholder[] = "map placeholder: the bench only looks the file up";
-            writeFile(root / "0_ModMaps" / m.fileOnDisk, placeholder, sizeof placeholder - 1);
+            writeFile(root / kMapFolder / m.fileOnDisk, placeholder, sizeof placeholder - 1);
         }
     return site;
 }

@@ -9,8 +9,8 @@
 
 struct LoadBenchSite {
     std::string folder;       // the working folder; map paths are relative to it
-    std::string sceneFile;    // folder + "/0_ModMaps/DuZUVO.TGA"
-    std::string scheduleFile; // folder + "/0_Resources/KaldroVodaz.csv"
+    std::string sceneFile;    // folder + the scene path (SceneFiles.h)
+    std::string scheduleFile; // folder + the schedule path
     int objectCount = 0;
     std::uint64_t sceneBytes = 0;
 };

@@ -1,17 +1,14 @@
 #include "GlTextureService.h"
 
-#include <algorithm>
-
 #include "GlHeaders.h"
 #include "MapFileLookup.h"
+#include "SceneFiles.h"
 #include "Textures.h"
 #include "UglContext.h"
 
 std::filesystem::path GlTextureService::ResolveMapFile(const std::string& path) {
     if (auto found = FindMapFile(path)) return *found;
-    std::string slashed = path;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    return slashed;
+    return NativePath(path);
 }
 
 bool GlTextureService::LoadMap(const std::string& path, std::uint32_t& textureId) {

@@ -12,6 +12,7 @@
 #include "ChunkIds.h"
 #include "LittleEndian.h"
 #include "LoadServices.h"
+#include "SceneFiles.h"
 #include "ScheduleBinding.h"
 #include "T3DModel.h"
 #include "T3DObject.h"
@@ -309,7 +310,7 @@ void TMaterial::ReadChunks(TChunk& chunk, ITextureService& textures) {
             if (TextureFile.empty() && !HasTexture) {
                 TextureFile = child.ReadName();
                 std::uint32_t id = 0;
-                HasTexture = textures.LoadMap("0_ModMaps\\" + TextureFile, id);
+                HasTexture = textures.LoadMap(MapPath(TextureFile), id);
                 if (HasTexture) TextureId = id;
             }
             child.Skip();

@@ -127,14 +127,14 @@ class DemoSite : public ::testing::Test {
         site_ = new fs::path(freshDir("site"));
         const auto r = demosite::writeDemoSite(*site_, {});
         ASSERT_TRUE(r.ok) << r.message;
-        schedule_ = new std::string(readAll(*site_ / demosite::kScheduleRelPath));
+        schedule_ = new std::string(readAll(*site_ / NativePath(SchedulePath())));
         gauge_ = new RecordingGauge;
         messages_ = new RecordingMessages;
         maps_ = new Maps(*site_);
         model_ = new T3DModel(kReferenceDate);
         loaded_ =
-            model_->LoadFromFile((*site_ / demosite::kSceneRelPath).string(),
-                                 (*site_ / demosite::kScheduleRelPath).string(), *gauge_, *messages_, *maps_);
+            model_->LoadFromFile((*site_ / NativePath(ScenePath())).string(),
+                                 (*site_ / NativePath(SchedulePath())).string(), *gauge_, *messages_, *maps_);
     }
     static void TearDownTestSuite() {
         delete model_;
@@ -163,7 +163,7 @@ T3DModel* DemoSite::model_ = nullptr;
 bool DemoSite::loaded_ = false;
 
 TEST_F(DemoSite, SceneHasTheAcceptedSizeAndOnlyASmallFiller) {
-    const std::string bytes = readAll(*site_ / demosite::kSceneRelPath);
+    const std::string bytes = readAll(*site_ / NativePath(ScenePath()));
     ASSERT_EQ(bytes.size(), demosite::kSceneFileSize);
     ASSERT_EQ(le16(bytes, 0), 0x4D4Du);
     ASSERT_EQ(le32(bytes, 2), bytes.size());
@@ -363,8 +363,8 @@ TEST(DemoSiteInput, ToolWithoutFolderStopsWithStatusOne) {
 TEST(DemoSiteInput, EditedScheduleIsKeptUnlessForced) {
     const fs::path dir = freshDir("edited");
     const DirGuard guard{dir};
-    const fs::path csv = dir / demosite::kScheduleRelPath;
-    const fs::path scene = dir / demosite::kSceneRelPath;
+    const fs::path csv = dir / NativePath(SchedulePath());
+    const fs::path scene = dir / NativePath(ScenePath());
 
     demosite::DemoSiteOptions noSchedule;
     noSchedule.writeSchedule = false;

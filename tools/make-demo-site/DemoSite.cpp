@@ -136,8 +136,8 @@ std::string scheduleText(const DemoScene& scene) {
 
 DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOptions& options) {
     DemoSiteResult result;
-    const std::filesystem::path maps = dir / "0_ModMaps", resources = dir / "0_Resources";
-    const std::filesystem::path schedulePath = dir / kScheduleRelPath;
+    const std::filesystem::path maps = dir / kMapFolder, resources = dir / kResourceFolder;
+    const std::filesystem::path schedulePath = dir / NativePath(SchedulePath());
     for (const auto& folder : {maps, resources}) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
@@ -176,7 +176,7 @@ DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOpt
         }
     }
     const auto sceneBytes = sceneFileBytes(scene);
-    if (!writeFile(dir / kSceneRelPath, sceneBytes.data(), sceneBytes.size(), error)) {
+    if (!writeFile(dir / NativePath(ScenePath()), sceneBytes.data(), sceneBytes.size(), error)) {
         result.message = error;
         return result;
     }

@@ -17,8 +17,6 @@ namespace demosite {
 
 inline constexpr auto kSceneFileSize = static_cast<std::size_t>(::kSceneFileSize);
 inline constexpr int kObjectCount = 153;
-inline constexpr const char* kSceneRelPath = "0_ModMaps/DuZUVO.TGA";
-inline constexpr const char* kScheduleRelPath = "0_Resources/KaldroVodaz.csv";
 
 struct Date {
     int year = 0, month = 0, day = 0;

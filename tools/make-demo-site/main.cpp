@@ -5,14 +5,17 @@
 #include <string>
 
 #include "DemoSite.h"
+#include "SceneFiles.h"
 
 namespace {
 void usage() {
+    const std::string maps(kMapFolder), schedule = NativePath(SchedulePath());
     std::fprintf(stderr,
                  "usage: make-demo-site [--no-schedule] [--force] DIR\n"
-                 "  writes DIR/0_ModMaps (scene and texture maps) and DIR/0_Resources/KaldroVodaz.csv\n"
+                 "  writes DIR/%s (scene and texture maps) and DIR/%s\n"
                  "  --no-schedule  leave the schedule out (the viewer then writes its template)\n"
-                 "  --force        replace a schedule that differs from the demo's own\n");
+                 "  --force        replace a schedule that differs from the demo's own\n",
+                 maps.c_str(), schedule.c_str());
 }
 } // namespace
 
