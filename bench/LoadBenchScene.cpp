@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChunkWriter.h"
+#include "TextFormats.h"
 
 namespace fs = std::filesystem;
 
@@ -117,12 +118,6 @@ void writeFile(const fs::path& path, const void* data, std::size_t size) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-std::string dateText(int day, int month, int year) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", day, month, year);
-    return buffer;
-}
-
 } // namespace
 
 LoadBenchSite writeLoadBenchSite(const std::string& folder) {
@@ -156,24 +151,21 @@ LoadBenchSite writeLoadBenchSite(const std::string& folder) {
             writeMeshObject(w, name, tile(meshIndex, nx, ny, material));
         }
         const int month = 1 + i % 12, year = 2014 + i % 3;
-        schedule += name + ";" + dateText(1 + i % 28, month, year) + ";" +
-                    dateText(1 + (i * 3) % 28, 1 + (i + 2) % 12, year + 1) + ";" +
-                    dateText(2 + i % 27, month, year) + ";" +
-                    (i % 4 ? "" : dateText(5, 1 + (i + 3) % 12, year + 1)) + ";" + (i % 5 ? "1" : "0") + ";" +
-                    std::to_string(100 + i * 37) + "," + std::to_string(i % 100) + ";" +
-                    std::to_string(i * 3) + ",5\r\n";
+        schedule += name + ";" + FormatDate(EncodeDate(year, month, 1 + i % 28)) + ";" +
+                    FormatDate(EncodeDate(year + 1, 1 + (i + 2) % 12, 1 + (i * 3) % 28)) + ";" +
+                    FormatDate(EncodeDate(year, month, 2 + i % 27)) + ";" +
+                    (i % 4 ? "" : FormatDate(EncodeDate(year + 1, 1 + (i + 3) % 12, 5))) + ";" +
+                    (i % 5 ? "1" : "0") + ";" + std::to_string(100 + i * 37) + "," + std::to_string(i % 100) +
+                    ";" + std::to_string(i * 3) + ",5\r\n";
     }
     w.end(); // editor
     // Pad to the demo scene's exact size with a keyframer section that holds one chunk of an id
     // no reader knows: our reader skips the section whole, readers that walk the keyframer skip
     // the inner chunk by its length (bare zero bytes there make other readers fail).
-    if (w.size() + 6 + 6 + 6 > kDemoSceneBytes)
-        throw std::runtime_error("bench scene overflows the demo size");
     w.begin(chunk3ds::kKeyframer);
-    w.begin(kPaddingChunk);
-    w.raw(std::string(kDemoSceneBytes - w.size(), '\0'));
-    w.end();
-    w.end();
+    if (!w.padTo(kPaddingChunk, kDemoSceneBytes))
+        throw std::runtime_error("bench scene overflows the demo size");
+    w.end(); // keyframer
     w.end(); // main
     const auto bytes = w.take();
 

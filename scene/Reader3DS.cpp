@@ -1,12 +1,9 @@
-// The walkers of the 3DS reader, one per level of the chunk tree, and the file read before them.
+// The walkers of the 3DS reader, one per level of the chunk tree, and the load that runs them.
 // The cursor (TChunk.cpp) knows bytes; what the chunks mean is decided here.
 #include "Reader3DS.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <span>
 
 #include "ChunkIds.h"
@@ -19,36 +16,11 @@
 #include "TChunk.h"
 #include "TMaterial.h"
 #include "TextFormats.h"
+#include "WholeFile.h"
 
 using namespace chunk3ds;
 
 namespace {
-
-// --- the file --------------------------------------------------------------------------------
-
-// The whole file in a buffer of exactly its size, left uninitialised before the read (zeroing
-// tens of megabytes first cost a tenth of the load). False when it cannot be read or is larger
-// than a chunk length can describe; every byte of the buffer is then ignored.
-struct FileBytes {
-    std::unique_ptr<std::uint8_t[]> data;
-    std::size_t size = 0;
-    std::span<const std::uint8_t> view() const { return {data.get(), size}; }
-};
-
-bool readWholeFile(const std::string& path, FileBytes& bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > static_cast<std::uintmax_t>(INT32_MAX)) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    bytes.size = static_cast<std::size_t>(size);
-    bytes.data.reset(new std::uint8_t[bytes.size]);
-    const std::size_t got = bytes.size == 0 ? 0 : std::fread(bytes.data.get(), 1, bytes.size, file);
-    const bool ok = got == bytes.size && !std::ferror(file);
-    std::fclose(file);
-    return ok;
-}
 
 // --- main level ------------------------------------------------------------------------------
 
@@ -61,7 +33,7 @@ std::uint32_t readLeadingU32(TChunk& chunk) {
     const auto n = static_cast<std::size_t>(std::min<std::int32_t>(chunk.Remaining(), 4));
     chunk.ReadBytes(bytes, n);
     chunk.Skip();
-    return loadU32(bytes);
+    return LoadU32(bytes);
 }
 
 // --- object level ----------------------------------------------------------------------------
@@ -148,12 +120,13 @@ bool T3DModel::LoadFromFile(const std::string& sceneFile, const std::string& sch
     Clear();
     textures_ = &textures;
     gauge.SetProgress(1);
-    FileBytes bytes;
-    if (!readWholeFile(NativePath(sceneFile), bytes)) {
+    // A chunk length cannot describe a larger file.
+    TFileBytes bytes;
+    if (!ReadWholeFile(NativePath(sceneFile), bytes, INT32_MAX)) {
         EndLoad();
         return false;
     }
-    TChunk root(this, bytes.view());
+    TChunk root(this, bytes.View());
     root.ReadHeader();
     if (root.BytesRead < kChunkHeaderSize || root.ID != kMain) {
         EndLoad();
@@ -164,7 +137,7 @@ bool T3DModel::LoadFromFile(const std::string& sceneFile, const std::string& sch
     root.ProcessChunks(root, context);
     // The objects hold copies of all they need: the file's bytes go before the normals are
     // made, which lowers the peak and lets the normals reuse the buffer's pages.
-    bytes.data.reset();
+    bytes.Data.reset();
     PrepareObjects(gauge);
     EndLoad();
     return true;
@@ -222,7 +195,7 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
             for (std::size_t k = 0; k < bytes.size(); k += kVertexSize) {
                 const std::uint8_t* p = bytes.data() + k;
                 // x, y, z in the file, whose Z is up; ours is Y
-                Vertices.push_back({loadF32(p), loadF32(p + 8), -loadF32(p + 4)});
+                Vertices.push_back({LoadF32(p), LoadF32(p + 8), -LoadF32(p + 4)});
             }
             if (!Vertices.empty()) {
                 BoundsMax = BoundsMin = Vertices.front();
@@ -246,7 +219,7 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
             for (std::size_t k = 0; k < bytes.size(); k += kFaceSize) {
                 const std::uint8_t* p = bytes.data() + k;
                 // a, b, c, then the edge visibility flags, which are not used
-                Faces.push_back({loadU16(p), loadU16(p + 2), loadU16(p + 4)});
+                Faces.push_back({LoadU16(p), LoadU16(p + 2), LoadU16(p + 4)});
             }
             // The face list's own sub-chunks (material groups, smoothing) are left for this
             // walker to meet as its next chunks. A count that ran past the chunk left no room
@@ -272,7 +245,7 @@ void T3DObject::ReadMeshChunks(TChunk& chunk) {
             TexCoords.reserve(static_cast<std::size_t>(TexCoordCount));
             for (std::size_t k = 0; k < bytes.size(); k += kTexCoordSize) {
                 const std::uint8_t* p = bytes.data() + k;
-                TexCoords.push_back({loadF32(p), loadF32(p + 4)});
+                TexCoords.push_back({LoadF32(p), LoadF32(p + 4)});
             }
             child.Skip();
             break;

@@ -62,21 +62,21 @@ bool TChunk::ReadSpan(std::size_t n, std::span<const std::uint8_t>& bytes) {
 bool TChunk::ReadU16(std::uint16_t& value) {
     std::uint8_t b[2];
     if (!ReadBytes(b, 2)) return false;
-    value = loadU16(b);
+    value = LoadU16(b);
     return true;
 }
 
 bool TChunk::ReadU32(std::uint32_t& value) {
     std::uint8_t b[4];
     if (!ReadBytes(b, 4)) return false;
-    value = loadU32(b);
+    value = LoadU32(b);
     return true;
 }
 
 bool TChunk::ReadF32(float& value) {
     std::uint8_t b[4];
     if (!ReadBytes(b, 4)) return false;
-    value = loadF32(b);
+    value = LoadF32(b);
     return true;
 }
 

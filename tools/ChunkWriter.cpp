@@ -44,6 +44,15 @@ void ChunkWriter::cstring(std::string_view name) {
     u8(0);
 }
 
+bool ChunkWriter::padTo(std::uint16_t id, std::size_t totalSize) {
+    constexpr std::size_t kHeaderSize = 6;
+    if (data_.size() + kHeaderSize > totalSize) return false;
+    begin(id);
+    data_.resize(totalSize, 0);
+    end();
+    return true;
+}
+
 namespace {
 void writeColor(ChunkWriter& w, std::uint16_t id, const std::array<std::uint8_t, 3>& rgb) {
     w.begin(id);

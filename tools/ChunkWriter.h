@@ -29,6 +29,10 @@ class ChunkWriter {
     }
     // The name's bytes and a terminating zero.
     void cstring(std::string_view name);
+    // One chunk of the given id holding zeros, so that the bytes written reach exactly totalSize
+    // (closing the chunks still open adds none): a scene padded to the one size the viewer accepts.
+    // False, with nothing written, when the chunk's header alone would pass totalSize.
+    bool padTo(std::uint16_t id, std::size_t totalSize);
 
     std::size_t size() const { return data_.size(); }
     int openChunks() const { return static_cast<int>(open_.size()); }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ByteReader.h"
+#include "LittleEndian.h"
 #include "MapDecode.h"
 
 namespace {
@@ -29,12 +30,12 @@ TMapDecodeResult DecodeBitmapMap(std::span<const std::uint8_t> file, const std::
     std::span<const std::uint8_t> info;
     if (!reader.take(kInfoHeaderSize, info)) return refuse("Error reading bitmap header");
 
-    const std::int32_t width = static_cast<std::int32_t>(ReadLe32(info, 4));
-    const std::int32_t height = static_cast<std::int32_t>(ReadLe32(info, 8));
-    const std::uint16_t bitsPerPixel = ReadLe16(info, 14);
-    const std::uint32_t compression = ReadLe32(info, 16);
-    const std::uint32_t dataSizeField = ReadLe32(info, 20);
-    const std::uint32_t coloursUsed = ReadLe32(info, 32);
+    const std::int32_t width = static_cast<std::int32_t>(LoadU32(info.data() + 4));
+    const std::int32_t height = static_cast<std::int32_t>(LoadU32(info.data() + 8));
+    const std::uint16_t bitsPerPixel = LoadU16(info.data() + 14);
+    const std::uint32_t compression = LoadU32(info.data() + 16);
+    const std::uint32_t dataSizeField = LoadU32(info.data() + 20);
+    const std::uint32_t coloursUsed = LoadU32(info.data() + 32);
 
     // Top-down (negative height), paletted, 16/32-bit and compressed bitmaps are not read.
     if (bitsPerPixel != 24 || compression != 0 || width <= 0 || height <= 0 || width > 0xFFFF ||

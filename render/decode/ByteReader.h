@@ -1,4 +1,5 @@
 // A cursor over file bytes that knows how much is left; reads fail instead of leaving the span.
+// Header fields are then read with the loaders of LittleEndian.h.
 #pragma once
 
 #include <cstddef>
@@ -30,13 +31,3 @@ class ByteReader {
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
 };
-
-// Little-endian fields of a header span whose size the caller has checked.
-inline std::uint16_t ReadLe16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-inline std::uint32_t ReadLe32(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ByteReader.h"
+#include "LittleEndian.h"
 #include "MapDecode.h"
 
 namespace {
@@ -54,8 +55,8 @@ TMapDecodeResult DecodeTargaMap(std::span<const std::uint8_t> file, const std::s
 
     const std::uint8_t colourMapType = header[1];
     const std::uint8_t imageType = header[2];
-    const std::uint16_t width = ReadLe16(header, 12);
-    const std::uint16_t height = ReadLe16(header, 14);
+    const std::uint16_t width = LoadU16(header.data() + 12);
+    const std::uint16_t height = LoadU16(header.data() + 14);
     const std::uint8_t bitsPerPixel = header[16];
 
     if (imageType != 2 && imageType != 10)

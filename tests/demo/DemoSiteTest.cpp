@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DemoSite.h"
+#include "LittleEndian.h"
 #include "LoadRecorders.h"
 #include "MapFileLookup.h"
 #include "T3DModel.h"
@@ -82,14 +83,10 @@ std::map<std::string, std::string> snapshot(const fs::path& dir) {
 }
 
 std::uint32_t le32(const std::string& b, std::size_t at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+    return LoadU32(reinterpret_cast<const std::uint8_t*>(b.data() + at));
 }
 unsigned le16(const std::string& b, std::size_t at) {
-    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) |
-           static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
+    return LoadU16(reinterpret_cast<const std::uint8_t*>(b.data() + at));
 }
 
 std::vector<std::string> split(const std::string& s, char sep) {

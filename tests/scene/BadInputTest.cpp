@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "LittleEndian.h"
 #include "SceneFixture.h"
 
 using namespace chunk3ds;
@@ -35,8 +36,7 @@ std::vector<std::uint8_t> richScene() {
 // Offset of the first occurrence of a chunk id followed by a plausible length.
 std::size_t findChunk(const std::vector<std::uint8_t>& bytes, std::uint16_t id, std::size_t from = 0) {
     for (std::size_t i = from; i + 6 <= bytes.size(); ++i) {
-        const std::uint32_t length =
-            bytes[i + 2] | bytes[i + 3] << 8 | bytes[i + 4] << 16 | bytes[i + 5] << 24;
+        const std::uint32_t length = LoadU32(bytes.data() + i + 2);
         if (bytes[i] == (id & 0xFF) && bytes[i + 1] == (id >> 8) && length >= 6 && length <= bytes.size() - i)
             return i;
     }

@@ -22,13 +22,7 @@ std::vector<std::uint8_t> FixtureScene(const std::vector<std::string>& names, st
     }
     w.end(); // editor
     // An id the reader does not know: skipped by its length.
-    constexpr std::size_t kHeader = 6;
-    if (w.size() + kHeader > totalSize)
-        throw std::runtime_error("fixture scene larger than the accepted size");
-    const std::size_t padding = totalSize - w.size() - kHeader;
-    w.begin(0x7F7F);
-    w.raw(std::vector<std::uint8_t>(padding, 0));
-    w.end();
+    if (!w.padTo(0x7F7F, totalSize)) throw std::runtime_error("fixture scene larger than the accepted size");
     w.end(); // main
     return w.take();
 }

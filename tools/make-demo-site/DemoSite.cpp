@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
+
+#include "TextFormats.h"
+#include "WholeFile.h"
 
 namespace demosite {
 
@@ -72,13 +74,6 @@ std::string quantity(double x) {
     return s;
 }
 
-bool readFile(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 // Writes beside the target and renames, so a failed run never leaves half a file.
 bool writeFile(const std::filesystem::path& path, const void* data, std::size_t size, std::string& error) {
     std::filesystem::path tmp = path;
@@ -108,14 +103,8 @@ bool writeFile(const std::filesystem::path& path, const void* data, std::size_t 
 
 std::vector<std::uint8_t> sceneFileBytes(const DemoScene& scene) {
     ChunkWriter w = geometry(scene);
-    const std::size_t header = 6;
-    if (w.size() + header > kSceneFileSize)
+    if (!w.padTo(kFillerChunk, kSceneFileSize))
         throw std::length_error("the demo geometry is larger than the scene file");
-    w.begin(kFillerChunk);
-    const std::size_t zeros = kSceneFileSize - w.size();
-    for (std::size_t i = 0; i < zeros; ++i)
-        w.u8(0);
-    w.end();
     w.end(); // main
     return w.take();
 }
@@ -126,7 +115,7 @@ std::string scheduleText(const DemoScene& scene) {
         const ScheduleRow& r = o.schedule;
         text += o.name;
         for (const Date* d : {&r.plannedStart, &r.plannedEnd, &r.actualStart, &r.actualEnd})
-            text += ";" + formatDate(*d);
+            text += ";" + FormatDate(EncodeDate(d->year, d->month, d->day));
         text += ";";
         text += r.status;
         text += ";" + quantity(r.volume) + ";" + quantity(r.second) + "\r\n";
@@ -151,12 +140,12 @@ DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOpt
     const std::string schedule = scheduleText(scene);
     bool writeSchedule = options.writeSchedule;
     if (writeSchedule && std::filesystem::exists(schedulePath)) {
-        std::string existing;
-        if (!readFile(schedulePath, existing)) {
+        TFileBytes existing;
+        if (!ReadWholeFile(schedulePath, existing)) {
             result.message = "cannot read " + schedulePath.string();
             return result;
         }
-        if (existing == schedule) {
+        if (existing.Text() == schedule) {
             writeSchedule = false;
         } else if (!options.force) {
             // a schedule is user data: someone may have entered progress into it

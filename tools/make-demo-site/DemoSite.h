@@ -54,7 +54,6 @@ std::vector<std::uint8_t> sceneFileBytes(const DemoScene& scene);
 
 // One line per object in scene order, Windows-1252, CR LF.
 std::string scheduleText(const DemoScene& scene);
-std::string formatDate(const Date& d);
 
 struct DemoSiteOptions {
     bool writeSchedule = true; // false: leave the schedule out, the viewer writes its template

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "CivilDate.h"
 #include "DemoSite.h"
 #include "SiteMesh.h"
 #include "SiteNoise.h"
@@ -18,29 +19,14 @@ constexpr double kPi = 3.141592653589793;
 
 // --- dates -------------------------------------------------------------------------------------
 
-long daysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 Date civilFromDays(long z) {
-    z += 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long doe = z - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
-    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {static_cast<int>(yoe + era * 400 + (m <= 2)), m, d};
+    Date date;
+    CivilFromDays(z, date.year, date.month, date.day);
+    return date;
 }
 
 long day(int y, int m, int d) {
-    return daysFromCivil(y, m, d);
+    return static_cast<long>(DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)));
 }
 
 // The day the schedule was last updated: finished, running and future work are told apart by it.
@@ -959,22 +945,6 @@ void water(SiteBuilder& sb, const Design& d1) {
 }
 
 } // namespace
-
-std::string formatDate(const Date& d) {
-    char text[11];
-    text[0] = static_cast<char>('0' + d.day / 10);
-    text[1] = static_cast<char>('0' + d.day % 10);
-    text[2] = '/';
-    text[3] = static_cast<char>('0' + d.month / 10);
-    text[4] = static_cast<char>('0' + d.month % 10);
-    text[5] = '/';
-    text[6] = static_cast<char>('0' + d.year / 1000);
-    text[7] = static_cast<char>('0' + d.year / 100 % 10);
-    text[8] = static_cast<char>('0' + d.year / 10 % 10);
-    text[9] = static_cast<char>('0' + d.year % 10);
-    text[10] = 0;
-    return text;
-}
 
 DemoScene buildDemoScene() {
     DemoScene scene;
