@@ -257,4 +257,11 @@ std::vector<double> gridLines(double lo, double hi, double coreLo, double coreHi
     return lines;
 }
 
+double segmentDistance(double u, double v, const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    const double du = b[0] - a[0], dv = b[1] - a[1];
+    const double t = std::clamp(((u - a[0]) * du + (v - a[1]) * dv) / (du * du + dv * dv), 0.0, 1.0);
+    const double x = a[0] + t * du - u, y = a[1] + t * dv - v;
+    return std::sqrt(x * x + y * y);
+}
+
 } // namespace demosite

@@ -12,6 +12,8 @@
 
 namespace demosite {
 
+inline constexpr double kPi = 3.141592653589793;
+
 struct SitePoint {
     double u, v, z;
 };
@@ -65,6 +67,9 @@ struct HeightSolid {
 };
 // Adds the solid to the builder; returns its volume in cubic metres.
 double buildHeightSolid(MeshBuilder& b, const HeightSolid& solid);
+
+// Distance in the ground plane from (u, v) to the segment from a to b.
+double segmentDistance(double u, double v, const std::array<double, 2>& a, const std::array<double, 2>& b);
 
 // Grid lines from lo to hi, closer together inside [coreLo, coreHi]; count lines, ends exact.
 std::vector<double> gridLines(double lo, double hi, double coreLo, double coreHi, double falloff, int count);
