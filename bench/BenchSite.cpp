@@ -6,10 +6,10 @@
 
 namespace fs = std::filesystem;
 
-std::optional<BenchSite> DemoSiteFromEnvironment(const fs::path& scratch) {
+std::optional<TBenchSite> DemoSiteFromEnvironment(const fs::path& scratch) {
     const char* demo = std::getenv("DIVARE_DEMO_SITE");
     if (demo == nullptr || *demo == '\0') return std::nullopt;
-    BenchSite site;
+    TBenchSite site;
     site.folder = fs::absolute(demo).string();
     site.scene = (fs::path(site.folder) / NativePath(ScenePath())).string();
     site.schedule = (scratch / kScheduleFileName).string();

@@ -6,9 +6,9 @@
 
 #include "LoadServices.h"
 
-class GlTextureService : public ITextureService {
+class TGlTextureService : public ITextureService {
   public:
-    explicit GlTextureService(IMessageSink& messages) : messages_(messages) {}
+    explicit TGlTextureService(IMessageSink& messages) : messages_(messages) {}
 
     bool LoadMap(const std::string& path, std::uint32_t& textureId) override;
     // Harmless when the context is gone.

@@ -46,7 +46,7 @@ bool LoadJpegMap(const std::string& path, const std::filesystem::path& file, std
                  IMessageSink& messages) {
     TFileBytes bytes;
     if (!ReadWholeFile(file, bytes)) {
-        messages.ShowMessage("Couldn't load JPG - " + MapMessages::quoted(path), MapMessages::kBmpCaption);
+        messages.ShowMessage("Couldn't load JPG - " + MapMessages::Quoted(path), MapMessages::kBmpCaption);
         return false;
     }
     return finish(DecodeJpegMap(bytes.View(), path), textureId, messages);
@@ -62,7 +62,7 @@ bool LoadTargaMap(const std::string& path, const std::filesystem::path& file, st
     TFileBytes bytes;
     if (!ReadWholeFile(file, bytes)) {
         // Exists but cannot be read (a folder, no permission): the short-read message.
-        messages.ShowMessage("Couldn't read file " + MapMessages::quoted(path) + ".",
+        messages.ShowMessage("Couldn't read file " + MapMessages::Quoted(path) + ".",
                              MapMessages::kTgaErrorCaption);
         return false;
     }

@@ -10,34 +10,34 @@
 
 #include "ChunkIds.h"
 
-class ChunkWriter {
+class TChunkWriter {
   public:
-    // Opens a chunk: writes its id and a length that end() fills in.
-    void begin(std::uint16_t id);
+    // Opens a chunk: writes its id and a length that End() fills in.
+    void Begin(std::uint16_t id);
     // Closes the innermost open chunk. The length counts header, payload and sub-chunks.
-    void end();
+    void End();
     // Overrides the length of the innermost open chunk when it closes (for broken fixtures).
-    void endWithLength(std::uint32_t length);
+    void EndWithLength(std::uint32_t length);
 
-    void u8(std::uint8_t v) { data_.push_back(v); }
-    void u16(std::uint16_t v);
-    void u32(std::uint32_t v);
-    void f32(float v);
-    void raw(std::string_view bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
-    void raw(const std::vector<std::uint8_t>& bytes) {
+    void U8(std::uint8_t v) { data_.push_back(v); }
+    void U16(std::uint16_t v);
+    void U32(std::uint32_t v);
+    void F32(float v);
+    void Raw(std::string_view bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
+    void Raw(const std::vector<std::uint8_t>& bytes) {
         data_.insert(data_.end(), bytes.begin(), bytes.end());
     }
     // The name's bytes and a terminating zero.
-    void cstring(std::string_view name);
+    void CString(std::string_view name);
     // One chunk of the given id holding zeros, so that the bytes written reach exactly totalSize
     // (closing the chunks still open adds none): a scene padded to the one size the viewer accepts.
     // False, with nothing written, when the chunk's header alone would pass totalSize.
-    bool padTo(std::uint16_t id, std::size_t totalSize);
+    bool PadTo(std::uint16_t id, std::size_t totalSize);
 
-    std::size_t size() const { return data_.size(); }
-    int openChunks() const { return static_cast<int>(open_.size()); }
-    const std::vector<std::uint8_t>& bytes() const { return data_; }
-    std::vector<std::uint8_t> take() { return std::move(data_); }
+    std::size_t Size() const { return data_.size(); }
+    int OpenChunks() const { return static_cast<int>(open_.size()); }
+    const std::vector<std::uint8_t>& Bytes() const { return data_; }
+    std::vector<std::uint8_t> Take() { return std::move(data_); }
 
   private:
     std::vector<std::uint8_t> data_;
@@ -45,7 +45,7 @@ class ChunkWriter {
 };
 
 // Builders for the usual shapes, in the file's own axes (Z up).
-struct MeshData {
+struct TMeshData {
     std::vector<std::array<float, 3>> vertices;
     std::vector<std::array<std::uint16_t, 3>> faces;
     std::vector<std::array<float, 2>> texCoords; // empty: no texture coordinate chunk
@@ -54,7 +54,7 @@ struct MeshData {
     bool meshMatrix = false;                     // write an identity mesh matrix chunk
 };
 
-struct MaterialData {
+struct TMaterialData {
     std::string name;
     std::array<std::uint8_t, 3> ambient{0, 0, 0};
     std::array<std::uint8_t, 3> diffuse{0, 0, 0};
@@ -65,8 +65,8 @@ struct MaterialData {
 
 // A 0xAFFF material chunk with name, the three colours (24-bit form, each followed by the
 // gamma copy as authoring tools write it), shininess and an optional texture map.
-void writeMaterial(ChunkWriter& w, const MaterialData& m);
+void WriteMaterial(TChunkWriter& w, const TMaterialData& m);
 // A 0x4000 named object holding one 0x4100 triangle mesh.
-void writeMeshObject(ChunkWriter& w, const std::string& name, const MeshData& mesh);
-// Opens main chunk, version 3 and editor with its mesh version; close both with two end().
-void beginScene(ChunkWriter& w);
+void WriteMeshObject(TChunkWriter& w, const std::string& name, const TMeshData& mesh);
+// Opens main chunk, version 3 and editor with its mesh version; close both with two End().
+void BeginScene(TChunkWriter& w);

@@ -6,26 +6,26 @@
 #include <cstdint>
 #include <span>
 
-class ByteReader {
+class TByteReader {
   public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit TByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-    std::size_t remaining() const { return bytes_.size() - pos_; }
+    std::size_t Remaining() const { return bytes_.size() - pos_; }
 
-    bool skip(std::uint64_t n) {
-        if (remaining() < n) return false;
+    bool Skip(std::uint64_t n) {
+        if (Remaining() < n) return false;
         pos_ += static_cast<std::size_t>(n);
         return true;
     }
 
-    bool take(std::size_t n, std::span<const std::uint8_t>& out) {
-        if (remaining() < n) return false;
+    bool Take(std::size_t n, std::span<const std::uint8_t>& out) {
+        if (Remaining() < n) return false;
         out = bytes_.subspan(pos_, n);
         pos_ += n;
         return true;
     }
 
-    std::span<const std::uint8_t> rest() const { return bytes_.subspan(pos_); }
+    std::span<const std::uint8_t> Rest() const { return bytes_.subspan(pos_); }
 
   private:
     std::span<const std::uint8_t> bytes_;

@@ -122,11 +122,11 @@ class DemoSite : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         site_ = new fs::path(freshDir("site"));
-        const auto r = demosite::writeDemoSite(*site_, {});
+        const auto r = demosite::WriteDemoSite(*site_, {});
         ASSERT_TRUE(r.ok) << r.message;
         schedule_ = new std::string(readAll(*site_ / NativePath(SchedulePath())));
-        gauge_ = new RecordingGauge;
-        messages_ = new RecordingMessages;
+        gauge_ = new TRecordingGauge;
+        messages_ = new TRecordingMessages;
         maps_ = new Maps(*site_);
         model_ = new T3DModel(kReferenceDate);
         loaded_ =
@@ -145,16 +145,16 @@ class DemoSite : public ::testing::Test {
     }
     static fs::path* site_;
     static std::string* schedule_;
-    static RecordingGauge* gauge_;
-    static RecordingMessages* messages_;
+    static TRecordingGauge* gauge_;
+    static TRecordingMessages* messages_;
     static Maps* maps_;
     static T3DModel* model_;
     static bool loaded_;
 };
 fs::path* DemoSite::site_ = nullptr;
 std::string* DemoSite::schedule_ = nullptr;
-RecordingGauge* DemoSite::gauge_ = nullptr;
-RecordingMessages* DemoSite::messages_ = nullptr;
+TRecordingGauge* DemoSite::gauge_ = nullptr;
+TRecordingMessages* DemoSite::messages_ = nullptr;
 Maps* DemoSite::maps_ = nullptr;
 T3DModel* DemoSite::model_ = nullptr;
 bool DemoSite::loaded_ = false;
@@ -324,7 +324,7 @@ TEST_F(DemoSite, MapsComeInEveryFormatTheViewerReads) {
 
 TEST_F(DemoSite, WritingAgainGivesTheSameBytesAndKeepsTheSchedule) {
     const auto before = snapshot(*site_);
-    const auto r = demosite::writeDemoSite(*site_, {});
+    const auto r = demosite::WriteDemoSite(*site_, {});
     ASSERT_TRUE(r.ok) << r.message;
     const auto after = snapshot(*site_);
     ASSERT_EQ(before.size(), after.size());
@@ -340,7 +340,7 @@ TEST(DemoSiteInput, FolderThatCannotBeWrittenIsRefused) {
     fs::create_directories(base);
     writeAll(base / "file", "x");
     const fs::path dir = base / "file" / "site";
-    const auto r = demosite::writeDemoSite(dir, {});
+    const auto r = demosite::WriteDemoSite(dir, {});
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find((base / "file").string()), std::string::npos) << r.message;
     EXPECT_EQ(readAll(base / "file"), "x");
@@ -363,9 +363,9 @@ TEST(DemoSiteInput, EditedScheduleIsKeptUnlessForced) {
     const fs::path csv = dir / NativePath(SchedulePath());
     const fs::path scene = dir / NativePath(ScenePath());
 
-    demosite::DemoSiteOptions noSchedule;
+    demosite::TDemoSiteOptions noSchedule;
     noSchedule.writeSchedule = false;
-    auto r = demosite::writeDemoSite(dir, noSchedule);
+    auto r = demosite::WriteDemoSite(dir, noSchedule);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_FALSE(fs::exists(csv)) << "left out: the viewer writes its template";
     EXPECT_EQ(fs::file_size(scene), demosite::kSceneFileSize);
@@ -374,15 +374,15 @@ TEST(DemoSiteInput, EditedScheduleIsKeptUnlessForced) {
                                "a;01/09/2015;30/11/2015;03/09/2015;15/12/2015;C;1234,50;0,00\r\n";
     writeAll(csv, edited);
     fs::remove(scene);
-    r = demosite::writeDemoSite(dir, {});
+    r = demosite::WriteDemoSite(dir, {});
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find(csv.string()), std::string::npos) << r.message;
     EXPECT_EQ(readAll(csv), edited);
     EXPECT_FALSE(fs::exists(scene)) << "nothing written after the refusal";
 
-    demosite::DemoSiteOptions force;
+    demosite::TDemoSiteOptions force;
     force.force = true;
-    r = demosite::writeDemoSite(dir, force);
+    r = demosite::WriteDemoSite(dir, force);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_NE(readAll(csv), edited);
     EXPECT_EQ(readAll(csv).rfind("1XTopografia", 0), 0u);

@@ -15,53 +15,53 @@ namespace {
 // Not a 3DS chunk id: every reader skips it by its length, at whatever level it meets it.
 constexpr std::uint16_t kFillerChunk = 0x0FAD;
 
-void writeLightObject(ChunkWriter& w, const SiteObject& o) {
-    w.begin(chunk3ds::kObject);
-    w.cstring(o.name);
-    w.begin(chunk3ds::kLight);
+void writeLightObject(TChunkWriter& w, const TSiteObject& o) {
+    w.Begin(chunk3ds::kObject);
+    w.CString(o.name);
+    w.Begin(chunk3ds::kLight);
     for (float c : o.position)
-        w.f32(c);
-    w.begin(chunk3ds::kColorF);
+        w.F32(c);
+    w.Begin(chunk3ds::kColorF);
     for (float c : {1.0f, 0.96f, 0.88f})
-        w.f32(c);
-    w.end();
-    w.end();
-    w.end();
+        w.F32(c);
+    w.End();
+    w.End();
+    w.End();
 }
 
-void writeCameraObject(ChunkWriter& w, const SiteObject& o) {
-    w.begin(chunk3ds::kObject);
-    w.cstring(o.name);
-    w.begin(chunk3ds::kCamera);
+void writeCameraObject(TChunkWriter& w, const TSiteObject& o) {
+    w.Begin(chunk3ds::kObject);
+    w.CString(o.name);
+    w.Begin(chunk3ds::kCamera);
     for (float c : o.position)
-        w.f32(c);
+        w.F32(c);
     for (float c : o.target)
-        w.f32(c);
-    w.f32(0.0f);  // bank angle
-    w.f32(43.5f); // lens in mm: about the viewer's 45 degree field
-    w.end();
-    w.end();
+        w.F32(c);
+    w.F32(0.0f);  // bank angle
+    w.F32(43.5f); // lens in mm: about the viewer's 45 degree field
+    w.End();
+    w.End();
 }
 
-ChunkWriter geometry(const DemoScene& scene) {
-    ChunkWriter w;
-    beginScene(w);
+TChunkWriter geometry(const TDemoScene& scene) {
+    TChunkWriter w;
+    BeginScene(w);
     for (const auto& m : scene.materials)
-        writeMaterial(w, m);
+        WriteMaterial(w, m);
     for (const auto& o : scene.objects) {
         switch (o.kind) {
-        case ObjectKind::Mesh:
-            writeMeshObject(w, o.name, o.mesh);
+        case TObjectKind::Mesh:
+            WriteMeshObject(w, o.name, o.mesh);
             break;
-        case ObjectKind::Light:
+        case TObjectKind::Light:
             writeLightObject(w, o);
             break;
-        case ObjectKind::Camera:
+        case TObjectKind::Camera:
             writeCameraObject(w, o);
             break;
         }
     }
-    w.end(); // editor
+    w.End(); // editor
     return w;
 }
 
@@ -101,20 +101,20 @@ bool writeFile(const std::filesystem::path& path, const void* data, std::size_t 
 
 } // namespace
 
-std::vector<std::uint8_t> sceneFileBytes(const DemoScene& scene) {
-    ChunkWriter w = geometry(scene);
-    if (!w.padTo(kFillerChunk, kSceneFileSize))
+std::vector<std::uint8_t> SceneFileBytes(const TDemoScene& scene) {
+    TChunkWriter w = geometry(scene);
+    if (!w.PadTo(kFillerChunk, kSceneFileSize))
         throw std::length_error("the demo geometry is larger than the scene file");
-    w.end(); // main
-    return w.take();
+    w.End(); // main
+    return w.Take();
 }
 
-std::string scheduleText(const DemoScene& scene) {
+std::string ScheduleText(const TDemoScene& scene) {
     std::string text;
     for (const auto& o : scene.objects) {
-        const ScheduleRow& r = o.schedule;
+        const TScheduleRow& r = o.schedule;
         text += o.name;
-        for (const Date* d : {&r.plannedStart, &r.plannedEnd, &r.actualStart, &r.actualEnd})
+        for (const TDate* d : {&r.plannedStart, &r.plannedEnd, &r.actualStart, &r.actualEnd})
             text += ";" + FormatDate(EncodeDate(d->year, d->month, d->day));
         text += ";";
         text += r.status;
@@ -123,8 +123,8 @@ std::string scheduleText(const DemoScene& scene) {
     return text;
 }
 
-DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOptions& options) {
-    DemoSiteResult result;
+TDemoSiteResult WriteDemoSite(const std::filesystem::path& dir, const TDemoSiteOptions& options) {
+    TDemoSiteResult result;
     const std::filesystem::path maps = dir / kMapFolder, resources = dir / kResourceFolder;
     const std::filesystem::path schedulePath = dir / NativePath(SchedulePath());
     for (const auto& folder : {maps, resources}) {
@@ -136,8 +136,8 @@ DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOpt
         }
     }
 
-    const DemoScene scene = buildDemoScene();
-    const std::string schedule = scheduleText(scene);
+    const TDemoScene scene = BuildDemoScene();
+    const std::string schedule = ScheduleText(scene);
     bool writeSchedule = options.writeSchedule;
     if (writeSchedule && std::filesystem::exists(schedulePath)) {
         TFileBytes existing;
@@ -158,13 +158,13 @@ DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOpt
 
     std::string error;
     for (const auto& pic : scene.pictures) {
-        const auto bytes = encodePicture(pic);
+        const auto bytes = EncodePicture(pic);
         if (!writeFile(maps / pic.fileName, bytes.data(), bytes.size(), error)) {
             result.message = error;
             return result;
         }
     }
-    const auto sceneBytes = sceneFileBytes(scene);
+    const auto sceneBytes = SceneFileBytes(scene);
     if (!writeFile(dir / NativePath(ScenePath()), sceneBytes.data(), sceneBytes.size(), error)) {
         result.message = error;
         return result;

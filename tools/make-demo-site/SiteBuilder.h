@@ -15,35 +15,35 @@
 
 namespace demosite {
 
-class SiteBuilder {
+class TSiteBuilder {
   public:
-    SiteBuilder(DemoScene& scene, const SiteFrame& frame) : scene_(scene), frame_(frame), rng_(20150501) {}
+    TSiteBuilder(TDemoScene& scene, const TSiteFrame& frame) : scene_(scene), frame_(frame), rng_(20150501) {}
 
-    void addMesh(std::string name, MeshBuilder& b, const char* material, Window w, double volume,
+    void AddMesh(std::string name, TMeshBuilder& b, const char* material, TWindow w, double volume,
                  double second, bool hasQuantity = true) {
-        SiteObject o;
+        TSiteObject o;
         o.name = std::move(name);
-        o.mesh = b.take(material, hasMap(scene_.materials, material));
-        o.schedule = scheduleRow(w, o.name[0], rng_, volume, second, hasQuantity);
+        o.mesh = b.Take(material, HasMap(scene_.materials, material));
+        o.schedule = ScheduleRow(w, o.name[0], rng_, volume, second, hasQuantity);
         scene_.objects.push_back(std::move(o));
     }
-    void addSpecial(std::string name, ObjectKind kind, std::array<float, 3> pos, std::array<float, 3> target,
-                    Window w) {
-        SiteObject o;
+    void AddSpecial(std::string name, TObjectKind kind, std::array<float, 3> pos, std::array<float, 3> target,
+                    TWindow w) {
+        TSiteObject o;
         o.name = std::move(name);
         o.kind = kind;
         o.position = pos;
         o.target = target;
-        o.schedule = scheduleRow(w, o.name[0], rng_, 0, 0, false);
+        o.schedule = ScheduleRow(w, o.name[0], rng_, 0, 0, false);
         scene_.objects.push_back(std::move(o));
     }
-    Rng& rng() { return rng_; }
-    const SiteFrame& frame() const { return frame_; }
+    TRng& Rng() { return rng_; }
+    const TSiteFrame& Frame() const { return frame_; }
 
   private:
-    DemoScene& scene_;
-    const SiteFrame& frame_;
-    Rng rng_;
+    TDemoScene& scene_;
+    const TSiteFrame& frame_;
+    TRng rng_;
 };
 
 } // namespace demosite

@@ -8,17 +8,17 @@
 
 namespace demosite {
 
-TerrainGrid makeTerrainGrid() {
-    TerrainGrid t;
-    t.u = gridLines(kTerrainU0, kTerrainU1, -340, 150, 150, kLinesU);
-    t.v = gridLines(kTerrainV0, kTerrainV1, -450, 420, 150, kLinesV);
+TTerrainGrid MakeTerrainGrid() {
+    TTerrainGrid t;
+    t.u = GridLines(kTerrainU0, kTerrainU1, -340, 150, 150, kLinesU);
+    t.v = GridLines(kTerrainV0, kTerrainV1, -450, 420, 150, kLinesV);
     t.groundZ.resize(static_cast<std::size_t>(kLinesU) * kLinesV);
     t.rockZ.resize(t.groundZ.size());
     for (int i = 0; i < kLinesU; ++i)
         for (int j = 0; j < kLinesV; ++j) {
-            const double g = SiteTerrain::ground(t.u[i], t.v[j]);
+            const double g = TSiteTerrain::Ground(t.u[i], t.v[j]);
             t.groundZ[static_cast<std::size_t>(i) * kLinesV + j] = g;
-            t.rockZ[static_cast<std::size_t>(i) * kLinesV + j] = SiteTerrain::rockLine(t.u[i], t.v[j], g);
+            t.rockZ[static_cast<std::size_t>(i) * kLinesV + j] = TSiteTerrain::RockLine(t.u[i], t.v[j], g);
         }
     return t;
 }
@@ -64,8 +64,8 @@ double roadMask(double u, double v) {
     double m = 0;
     for (const auto& r : roads()) {
         for (std::size_t k = 0; k + 1 < r.points.size(); ++k) {
-            const double d = segmentDistance(u, v, r.points[k], r.points[k + 1]);
-            m = std::max(m, 1.0 - smoothstep(r.halfWidth - 1.0, r.halfWidth + 1.5, d));
+            const double d = SegmentDistance(u, v, r.points[k], r.points[k + 1]);
+            m = std::max(m, 1.0 - Smoothstep(r.halfWidth - 1.0, r.halfWidth + 1.5, d));
         }
     }
     return m;
@@ -75,7 +75,7 @@ double roadMask(double u, double v) {
 double clearedMask(double u, double v) {
     auto rect = [&](double u0, double u1, double v0, double v1, double soft) {
         const double du = std::max({u0 - u, 0.0, u - u1}), dv = std::max({v0 - v, 0.0, v - v1});
-        return 1.0 - smoothstep(0.0, soft, std::sqrt(du * du + dv * dv));
+        return 1.0 - Smoothstep(0.0, soft, std::sqrt(du * du + dv * dv));
     };
     double m = rect(140, 300, 80, 280, 12);         // camp
     m = std::max(m, rect(-320, 140, 20, 380, 25));  // works on the right bank
@@ -88,25 +88,25 @@ struct Rgb {
     double r, g, b;
 };
 Rgb mix(const Rgb& a, const Rgb& b, double t) {
-    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t)};
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t)};
 }
 
 Rgb groundColour(double u, double v, double g, double rock, double z) {
-    const double fine = valueNoise(u / 3.0, v / 3.0, 601);
+    const double fine = ValueNoise(u / 3.0, v / 3.0, 601);
     if (z < g - 0.25) {
         // excavated: soil above the rock line, rock below it
         const Rgb soil{0.66, 0.43, 0.27}, rk{0.55, 0.53, 0.50};
         Rgb c = z < rock - 0.1 ? rk : soil;
-        const double k = 1.0 + 0.10 * fine + 0.06 * fbm(u / 12.0, v / 12.0, 2, 602);
+        const double k = 1.0 + 0.10 * fine + 0.06 * Fbm(u / 12.0, v / 12.0, 2, 602);
         return {c.r * k, c.g * k, c.b * k};
     }
-    const double ad = std::abs(v - SiteTerrain::riverCentre(u));
+    const double ad = std::abs(v - TSiteTerrain::RiverCentre(u));
     const Rgb grass{0.36, 0.47, 0.20}, dry{0.60, 0.56, 0.34}, forest{0.15, 0.27, 0.11},
         sand{0.63, 0.59, 0.48}, bare{0.62, 0.49, 0.35}, road{0.70, 0.63, 0.51};
-    Rgb c = mix(grass, dry, smoothstep(0.05, 0.55, fbm(u / 70.0, v / 70.0, 4, 603)));
-    c = mix(c, forest, smoothstep(0.0, 0.2, fbm(u / 160.0, v / 160.0, 4, 604)) * smoothstep(120, 260, ad));
-    c = mix(c, sand, 1.0 - smoothstep(36, 52, ad));
-    c = mix(c, bare, clearedMask(u, v) * (0.75 + 0.25 * fbm(u / 20.0, v / 20.0, 2, 605)));
+    Rgb c = mix(grass, dry, Smoothstep(0.05, 0.55, Fbm(u / 70.0, v / 70.0, 4, 603)));
+    c = mix(c, forest, Smoothstep(0.0, 0.2, Fbm(u / 160.0, v / 160.0, 4, 604)) * Smoothstep(120, 260, ad));
+    c = mix(c, sand, 1.0 - Smoothstep(36, 52, ad));
+    c = mix(c, bare, clearedMask(u, v) * (0.75 + 0.25 * Fbm(u / 20.0, v / 20.0, 2, 605)));
     c = mix(c, road, roadMask(u, v));
     const double k = 1.0 + 0.09 * fine;
     return {c.r * k, c.g * k, c.b * k};
@@ -115,18 +115,18 @@ Rgb groundColour(double u, double v, double g, double rock, double z) {
 } // namespace
 
 // Both designs' ground pictures in one pass: the natural ground is shared.
-std::array<Picture, 2> terrainPictures(const Design& d1, const Design& d2, const TerrainGrid& grid,
-                                       int size) {
-    std::array<Picture, 2> pics;
+std::array<TPicture, 2> TerrainPictures(const TDesign& d1, const TDesign& d2, const TTerrainGrid& grid,
+                                        int size) {
+    std::array<TPicture, 2> pics;
     const char* names[2] = {"TERRENO1.JPG", "TERRENO2.JPG"};
     for (int k = 0; k < 2; ++k) {
         pics[k].fileName = names[k];
-        pics[k].format = MapFormat::Jpeg;
+        pics[k].format = TMapFormat::Jpeg;
         pics[k].width = pics[k].height = size;
         pics[k].channels = 3;
         pics[k].pixels.resize(static_cast<std::size_t>(size) * size * 3);
     }
-    auto store = [](Picture& p, std::size_t at, const Rgb& c) {
+    auto store = [](TPicture& p, std::size_t at, const Rgb& c) {
         p.pixels[at] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0, 1.0) * 255.0 + 0.5);
         p.pixels[at + 1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0, 1.0) * 255.0 + 0.5);
         p.pixels[at + 2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0, 1.0) * 255.0 + 0.5);
@@ -138,11 +138,11 @@ std::array<Picture, 2> terrainPictures(const Design& d1, const Design& d2, const
         for (int col = 0; col < size; ++col) {
             const double s = (col + 0.5) / size;
             const double u = along(grid.u, s * (kLinesU - 1));
-            const double g = SiteTerrain::ground(u, v);
-            const double rock = SiteTerrain::rockLine(u, v, g);
+            const double g = TSiteTerrain::Ground(u, v);
+            const double rock = TSiteTerrain::RockLine(u, v, g);
             const std::size_t at = (static_cast<std::size_t>(row) * size + col) * 3;
-            const double z1 = SiteTerrain::excavated(d1, u, v, g, rock, nullptr);
-            const double z2 = SiteTerrain::excavated(d2, u, v, g, rock, nullptr);
+            const double z1 = TSiteTerrain::Excavated(d1, u, v, g, rock, nullptr);
+            const double z2 = TSiteTerrain::Excavated(d2, u, v, g, rock, nullptr);
             const Rgb c1 = groundColour(u, v, g, rock, z1);
             store(pics[0], at, c1);
             store(pics[1], at, z2 == z1 ? c1 : groundColour(u, v, g, rock, z2));
@@ -151,18 +151,18 @@ std::array<Picture, 2> terrainPictures(const Design& d1, const Design& d2, const
     return pics;
 }
 
-void topography(SiteBuilder& sb, const Design& d, const TerrainGrid& grid) {
+void Topography(TSiteBuilder& sb, const TDesign& d, const TTerrainGrid& grid) {
     const char* material = d.prefix == '1' ? kMatTerrain1 : kMatTerrain2;
     int tile = 0;
     for (int tu = 0; tu < kTilesU; ++tu)
         for (int tv = 0; tv < kTilesV; ++tv) {
-            MeshBuilder b(sb.frame(), 1.0);
+            TMeshBuilder b(sb.Frame(), 1.0);
             const int i0 = tu * kTileCells, j0 = tv * kTileCells;
             for (int i = i0; i <= i0 + kTileCells; ++i)
                 for (int j = j0; j <= j0 + kTileCells; ++j) {
                     const double z =
-                        SiteTerrain::excavated(d, grid.u[i], grid.v[j], grid.g(i, j), grid.r(i, j), nullptr);
-                    b.vertex({grid.u[i], grid.v[j], z}, static_cast<double>(i) / (kLinesU - 1),
+                        TSiteTerrain::Excavated(d, grid.u[i], grid.v[j], grid.G(i, j), grid.R(i, j), nullptr);
+                    b.Vertex({grid.u[i], grid.v[j], z}, static_cast<double>(i) / (kLinesU - 1),
                              static_cast<double>(j) / (kLinesV - 1));
                 }
             const int n = kTileCells + 1;
@@ -174,18 +174,18 @@ void topography(SiteBuilder& sb, const Design& d, const TerrainGrid& grid) {
                                e = static_cast<std::uint16_t>(i * n + j + 1);
                     // alternate the diagonal so long slopes do not show a grain
                     if ((i + j) % 2 == 0) {
-                        b.triangle(a, bb, c);
-                        b.triangle(a, c, e);
+                        b.Triangle(a, bb, c);
+                        b.Triangle(a, c, e);
                     } else {
-                        b.triangle(a, bb, e);
-                        b.triangle(bb, c, e);
+                        b.Triangle(a, bb, e);
+                        b.Triangle(bb, c, e);
                     }
                 }
             const double area =
                 (grid.u[i0 + kTileCells] - grid.u[i0]) * (grid.v[j0 + kTileCells] - grid.v[j0]);
             ++tile;
             std::string name = std::string(1, d.prefix) + "XTopografia Q" + static_cast<char>('0' + tile);
-            sb.addMesh(name, b, material, {day(2015, 2, 2), day(2015, 4, 30)}, 0, area, false);
+            sb.AddMesh(name, b, material, {Day(2015, 2, 2), Day(2015, 4, 30)}, 0, area, false);
         }
 }
 

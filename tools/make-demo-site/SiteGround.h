@@ -15,19 +15,20 @@ constexpr int kTilesU = 2, kTilesV = 3, kTileCells = 180; // 181 x 181 vertices,
 constexpr int kLinesU = kTilesU * kTileCells + 1, kLinesV = kTilesV * kTileCells + 1;
 constexpr double kTerrainU0 = -1500, kTerrainU1 = 470, kTerrainV0 = -1300, kTerrainV1 = 1300;
 
-struct TerrainGrid {
+struct TTerrainGrid {
     std::vector<double> u, v;
     std::vector<double> groundZ, rockZ; // per line crossing, u-major
-    double g(int i, int j) const { return groundZ[static_cast<std::size_t>(i) * kLinesV + j]; }
-    double r(int i, int j) const { return rockZ[static_cast<std::size_t>(i) * kLinesV + j]; }
+    double G(int i, int j) const { return groundZ[static_cast<std::size_t>(i) * kLinesV + j]; }
+    double R(int i, int j) const { return rockZ[static_cast<std::size_t>(i) * kLinesV + j]; }
 };
 
-TerrainGrid makeTerrainGrid();
+TTerrainGrid MakeTerrainGrid();
 
 // Both designs' ground pictures in one pass: the natural ground is shared.
-std::array<Picture, 2> terrainPictures(const Design& d1, const Design& d2, const TerrainGrid& grid, int size);
+std::array<TPicture, 2> TerrainPictures(const TDesign& d1, const TDesign& d2, const TTerrainGrid& grid,
+                                        int size);
 
 // The ground of a design in tiles, each one object.
-void topography(SiteBuilder& sb, const Design& d, const TerrainGrid& grid);
+void Topography(TSiteBuilder& sb, const TDesign& d, const TTerrainGrid& grid);
 
 } // namespace demosite

@@ -8,9 +8,9 @@ namespace {
 
 // Textured materials carry a light colour that the map modulates; plain ones carry their own colour
 // (the viewer lights them from their diffuse colour for both ambient and diffuse).
-MaterialData textured(const char* name, const char* map, std::uint8_t amb, std::uint8_t dif,
-                      std::uint16_t shine) {
-    MaterialData m;
+TMaterialData textured(const char* name, const char* map, std::uint8_t amb, std::uint8_t dif,
+                       std::uint16_t shine) {
+    TMaterialData m;
     m.name = name;
     m.ambient = {amb, amb, amb};
     m.diffuse = {dif, dif, dif};
@@ -20,9 +20,9 @@ MaterialData textured(const char* name, const char* map, std::uint8_t amb, std::
     return m;
 }
 
-MaterialData plain(const char* name, std::array<std::uint8_t, 3> colour, std::array<std::uint8_t, 3> specular,
-                   std::uint16_t shine) {
-    MaterialData m;
+TMaterialData plain(const char* name, std::array<std::uint8_t, 3> colour,
+                    std::array<std::uint8_t, 3> specular, std::uint16_t shine) {
+    TMaterialData m;
     m.name = name;
     m.ambient = {static_cast<std::uint8_t>(colour[0] / 2), static_cast<std::uint8_t>(colour[1] / 2),
                  static_cast<std::uint8_t>(colour[2] / 2)};
@@ -34,7 +34,7 @@ MaterialData plain(const char* name, std::array<std::uint8_t, 3> colour, std::ar
 
 } // namespace
 
-std::vector<MaterialData> siteMaterials() {
+std::vector<TMaterialData> SiteMaterials() {
     return {
         textured(kMatTerrain1, "TERRENO1.JPG", 60, 150, 10),
         textured(kMatTerrain2, "TERRENO2.JPG", 60, 150, 10),
@@ -57,7 +57,7 @@ std::vector<MaterialData> siteMaterials() {
     };
 }
 
-bool hasMap(const std::vector<MaterialData>& mats, const std::string& name) {
+bool HasMap(const std::vector<TMaterialData>& mats, const std::string& name) {
     for (const auto& m : mats)
         if (m.name == name) return !m.mapFile.empty();
     throw std::logic_error("unknown material " + name);

@@ -27,8 +27,8 @@ inline constexpr const char* kMatRiver = "Rio";
 inline constexpr const char* kMatVegetation = "Vegetacao";
 inline constexpr const char* kMatSilo = "Silo";
 
-std::vector<MaterialData> siteMaterials();
+std::vector<TMaterialData> SiteMaterials();
 // Whether the named material has a texture map; throws std::logic_error for an unknown name.
-bool hasMap(const std::vector<MaterialData>& mats, const std::string& name);
+bool HasMap(const std::vector<TMaterialData>& mats, const std::string& name);
 
 } // namespace demosite

@@ -6,39 +6,39 @@
 
 namespace demosite {
 
-DemoScene buildDemoScene() {
-    DemoScene scene;
-    scene.materials = siteMaterials();
-    const SiteFrame frame;
-    const Design d1 = basicDesign(), d2 = executiveDesign();
-    const TerrainGrid grid = makeTerrainGrid();
+TDemoScene BuildDemoScene() {
+    TDemoScene scene;
+    scene.materials = SiteMaterials();
+    const TSiteFrame frame;
+    const TDesign d1 = BasicDesign(), d2 = ExecutiveDesign();
+    const TTerrainGrid grid = MakeTerrainGrid();
 
-    auto terrain = terrainPictures(d1, d2, grid, 1024);
+    auto terrain = TerrainPictures(d1, d2, grid, 1024);
     scene.pictures.push_back(std::move(terrain[0]));
     scene.pictures.push_back(std::move(terrain[1]));
-    scene.pictures.push_back(rockPicture("ROCHA.BMP", MapFormat::Bmp24, 256));
-    scene.pictures.push_back(concretePicture("CONCRETO.TGA", MapFormat::Tga24, 256));
-    scene.pictures.push_back(grassPicture("GRAMA.TGA", MapFormat::Tga24Rle, 256));
-    scene.pictures.push_back(waterPicture("AGUA.TGA", 128));
+    scene.pictures.push_back(RockPicture("ROCHA.BMP", TMapFormat::Bmp24, 256));
+    scene.pictures.push_back(ConcretePicture("CONCRETO.TGA", TMapFormat::Tga24, 256));
+    scene.pictures.push_back(GrassPicture("GRAMA.TGA", TMapFormat::Tga24Rle, 256));
+    scene.pictures.push_back(WaterPicture("AGUA.TGA", 128));
 
-    SiteBuilder sb(scene, frame);
-    for (const Design* d : {&d1, &d2})
-        topography(sb, *d, grid);
-    for (const Design* d : {&d1, &d2}) {
-        excavations(sb, *d, 2.42);
-        dam(sb, *d, 3.0);
-        cofferdams(sb, *d, 3.0);
-        const StructurePlan plan(*d);
-        plan.intake(sb);
-        plan.powerhouse(sb);
-        plan.tailraceWalls(sb);
-        plan.transitionWall(sb);
-        plan.gravityWall(sb);
-        plan.spillway(sb);
-        plan.trainingWalls(sb);
+    TSiteBuilder sb(scene, frame);
+    for (const TDesign* d : {&d1, &d2})
+        Topography(sb, *d, grid);
+    for (const TDesign* d : {&d1, &d2}) {
+        Excavations(sb, *d, 2.42);
+        Dam(sb, *d, 3.0);
+        Cofferdams(sb, *d, 3.0);
+        const TStructurePlan plan(*d);
+        plan.Intake(sb);
+        plan.Powerhouse(sb);
+        plan.TailraceWalls(sb);
+        plan.TransitionWall(sb);
+        plan.GravityWall(sb);
+        plan.Spillway(sb);
+        plan.TrainingWalls(sb);
     }
-    works(sb, d1, d2);
-    water(sb, d1);
+    Works(sb, d1, d2);
+    Water(sb, d1);
     return scene;
 }
 

@@ -8,15 +8,15 @@
 namespace demosite {
 
 // Days since 1970-01-01 of a calendar date.
-long day(int y, int m, int d);
+long Day(int y, int m, int d);
 
 // A work item's planned window; the executive design's plan is a later revision of the basic one.
-struct Window {
+struct TWindow {
     long start, end;
 };
 
 // The schedule line of an object of design prefix ('1', '2' or 'g'): planned and actual dates,
 // status by the data date, and its quantities (none: status '0').
-ScheduleRow scheduleRow(Window w, char prefix, Rng& rng, double volume, double second, bool hasQuantity);
+TScheduleRow ScheduleRow(TWindow w, char prefix, TRng& rng, double volume, double second, bool hasQuantity);
 
 } // namespace demosite

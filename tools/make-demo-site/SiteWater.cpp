@@ -6,42 +6,42 @@
 
 namespace demosite {
 
-void water(SiteBuilder& sb, const Design& d1) {
+void Water(TSiteBuilder& sb, const TDesign& d1) {
     {
-        const Pit& pond = d1.pits.back();
+        const TPit& pond = d1.pits.back();
         const double level = pond.zBase + 2.2;
-        HeightSolid s;
+        THeightSolid s;
         s.area = {pond.u0 - 12, pond.u1 + 12, pond.v0 - 12, pond.v1 + 12, 2.0};
         s.levels = [level](double, double) -> std::array<double, 2> { return {level, level}; };
         s.accept = [&d1, level](double u, double v) {
-            return SiteTerrain::excavated(d1, u, v, nullptr) < level - 0.05;
+            return TSiteTerrain::Excavated(d1, u, v, nullptr) < level - 0.05;
         };
         s.bottomLess = true;
-        MeshBuilder b(sb.frame(), 20.0);
-        buildHeightSolid(b, s);
+        TMeshBuilder b(sb.Frame(), 20.0);
+        BuildHeightSolid(b, s);
         const double vol = (pond.u1 - pond.u0) * (pond.v1 - pond.v0) * 2.2;
-        sb.addMesh("gLagoa de Decanta\xE7\xE3o", b, kMatPond, {day(2015, 8, 3), day(2015, 10, 30)}, vol,
+        sb.AddMesh("gLagoa de Decanta\xE7\xE3o", b, kMatPond, {Day(2015, 8, 3), Day(2015, 10, 30)}, vol,
                    (pond.u1 - pond.u0) * (pond.v1 - pond.v0));
     }
     const double reaches[4][2] = {{-1500, -720}, {-720, -310}, {-310, 140}, {140, 470}};
     const char* reachNames[4] = {"gRio Trecho Montante", "gRio Trecho Reservat\xF3rio", "gRio Trecho Obras",
                                  "gRio Trecho Jusante"};
     for (int k = 0; k < 4; ++k) {
-        HeightSolid s;
+        THeightSolid s;
         s.area = {reaches[k][0], reaches[k][1], -230, 120, 5.0};
         s.levels = [](double u, double) -> std::array<double, 2> {
-            const double w = SiteTerrain::waterLevel(u);
+            const double w = TSiteTerrain::WaterLevel(u);
             return {w, w};
         };
         // the channel only: low spots of the flood plain hold no water
         s.accept = [](double u, double v) {
-            return std::abs(v - SiteTerrain::riverCentre(u)) < 60 &&
-                   SiteTerrain::ground(u, v) < SiteTerrain::waterLevel(u) + 0.4;
+            return std::abs(v - TSiteTerrain::RiverCentre(u)) < 60 &&
+                   TSiteTerrain::Ground(u, v) < TSiteTerrain::WaterLevel(u) + 0.4;
         };
         s.bottomLess = true;
-        MeshBuilder b(sb.frame(), 25.0);
-        buildHeightSolid(b, s);
-        sb.addMesh(reachNames[k], b, kMatRiver, {day(2015, 1, 5), day(2018, 12, 21)}, 0, 0, false);
+        TMeshBuilder b(sb.Frame(), 25.0);
+        BuildHeightSolid(b, s);
+        sb.AddMesh(reachNames[k], b, kMatRiver, {Day(2015, 1, 5), Day(2018, 12, 21)}, 0, 0, false);
     }
     // vegetation to be cleared from the future reservoir, below its water level of 62 m
     const double patches[6][4] = {{-1180, -330, 170, 1}, {-960, -260, 150, 2}, {-760, -300, 130, 3},
@@ -49,24 +49,24 @@ void water(SiteBuilder& sb, const Design& d1) {
     for (int k = 0; k < 6; ++k) {
         const double cu = patches[k][0], cv = patches[k][1], r = patches[k][2];
         const auto seed = static_cast<std::uint32_t>(800 + patches[k][3]);
-        HeightSolid s;
+        THeightSolid s;
         s.area = {cu - r, cu + r, cv - r, cv + r, 5.0};
         s.levels = [](double u, double v) -> std::array<double, 2> {
-            const double g = SiteTerrain::ground(u, v) + 1.2;
+            const double g = TSiteTerrain::Ground(u, v) + 1.2;
             return {g, g};
         };
         s.accept = [cu, cv, r, seed](double u, double v) {
             const double dist = std::sqrt((u - cu) * (u - cu) + (v - cv) * (v - cv)) / r;
-            const double g = SiteTerrain::ground(u, v);
-            return fbm(u / 60.0, v / 60.0, 3, seed) + 0.55 - dist > 0 && g < 62 &&
-                   g > SiteTerrain::waterLevel(u) + 2;
+            const double g = TSiteTerrain::Ground(u, v);
+            return Fbm(u / 60.0, v / 60.0, 3, seed) + 0.55 - dist > 0 && g < 62 &&
+                   g > TSiteTerrain::WaterLevel(u) + 2;
         };
         s.bottomLess = true;
-        MeshBuilder b(sb.frame(), 10.0);
-        buildHeightSolid(b, s);
-        const double area = static_cast<double>(b.faceCount()) * 12.5;
-        const long st = day(2015, 5, 4) + k * 40;
-        sb.addMesh("gVeg Supress\xE3o " + std::to_string(k + 1), b, kMatVegetation, {st, st + 150},
+        TMeshBuilder b(sb.Frame(), 10.0);
+        BuildHeightSolid(b, s);
+        const double area = static_cast<double>(b.FaceCount()) * 12.5;
+        const long st = Day(2015, 5, 4) + k * 40;
+        sb.AddMesh("gVeg Supress\xE3o " + std::to_string(k + 1), b, kMatVegetation, {st, st + 150},
                    area * 0.015, area);
     }
 }

@@ -20,7 +20,7 @@ void usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    demosite::DemoSiteOptions options;
+    demosite::TDemoSiteOptions options;
     std::string dir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        const demosite::DemoSiteResult r = demosite::writeDemoSite(dir, options);
+        const demosite::TDemoSiteResult r = demosite::WriteDemoSite(dir, options);
         if (!r.ok) {
             std::fprintf(stderr, "make-demo-site: %s\n", r.message.c_str());
             return 1;
