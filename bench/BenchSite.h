@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-struct BenchSite {
+struct TBenchSite {
     std::string folder;   // absolute; map names resolve from here
-    std::string scene;    // folder + "/0_ModMaps/DuZUVO.TGA"
+    std::string scene;    // folder + the scene path (SceneFiles.h)
     std::string schedule; // a copy in the scratch folder: a load writes a missing schedule, and
                           // the site's own file is never written
 };
 
 // Nothing when DIVARE_DEMO_SITE is unset or empty.
-std::optional<BenchSite> DemoSiteFromEnvironment(const std::filesystem::path& scratch);
+std::optional<TBenchSite> DemoSiteFromEnvironment(const std::filesystem::path& scratch);

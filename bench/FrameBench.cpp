@@ -104,10 +104,10 @@ void buildScene(T3DModel& model) {
 }
 
 // textures must outlive the model: the model deletes its texture names through it.
-bool loadDemoSite(T3DModel& model, const BenchSite& site, IMessageSink& messages,
-                  GlTextureService& textures) {
+bool loadDemoSite(T3DModel& model, const TBenchSite& site, IMessageSink& messages,
+                  TGlTextureService& textures) {
     fs::current_path(site.folder); // map names resolve from the working folder
-    RecordingGauge gauge;
+    TRecordingGauge gauge;
     return model.LoadFromFile(site.scene, site.schedule, gauge, messages, textures);
 }
 
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     SetViewport(kWidth, kHeight);
     const TViewCamera camera = startCamera();
 
-    GlTextureService textures(messages);
+    TGlTextureService textures(messages);
     auto model = std::make_unique<T3DModel>(0.0);
     const fs::path scratch = fs::temp_directory_path() / ("divare_frame_bench_" + std::to_string(::getpid()));
     fs::create_directories(scratch);
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     if (const char* picture = std::getenv("DIVARE_FRAME_BENCH_PICTURE");
         picture != nullptr && *picture != '\0') {
         RenderFrame(camera, model.get());
-        if (!surface.image().save(QString::fromLocal8Bit(picture)))
+        if (!surface.Image().save(QString::fromLocal8Bit(picture)))
             std::fprintf(stderr, "divare_frame_bench: cannot write %s\n", picture);
     }
 

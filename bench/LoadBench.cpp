@@ -63,9 +63,9 @@ struct LoadResult {
 };
 
 LoadResult loadOnce(const std::string& scene, const std::string& schedule, double* seconds) {
-    RecordingGauge gauge;
-    RecordingMessages messages;
-    MapFileService maps; // outlives the model, which deletes its texture names through it
+    TRecordingGauge gauge;
+    TRecordingMessages messages;
+    TMapFileService maps; // outlives the model, which deletes its texture names through it
     T3DModel model(kReferenceDate);
     const auto start = std::chrono::steady_clock::now();
     const bool loaded = model.LoadFromFile(scene, schedule, gauge, messages, maps);
@@ -149,7 +149,7 @@ std::string tempFolder() {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--write-site") == 0) {
-        const LoadBenchSite site = writeLoadBenchSite(argv[2]);
+        const TLoadBenchSite site = WriteLoadBenchSite(argv[2]);
         std::printf("%s %llu bytes, %d objects\n", site.sceneFile.c_str(),
                     static_cast<unsigned long long>(site.sceneBytes), site.objectCount);
         return 0;
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         scene = demo->scene;
         schedule = demo->schedule;
     } else {
-        const LoadBenchSite site = writeLoadBenchSite(scratch);
+        const TLoadBenchSite site = WriteLoadBenchSite(scratch);
         folder = site.folder;
         scene = site.sceneFile;
         schedule = site.scheduleFile;

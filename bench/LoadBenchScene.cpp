@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChunkWriter.h"
+#include "TextFormats.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +19,7 @@ constexpr int kLights = 2; // named objects without a mesh, as exported scenes h
 constexpr std::uint16_t kPaddingChunk = 0xB0FF;
 
 struct BenchMaterial {
-    MaterialData data;
+    TMaterialData data;
     std::string fileOnDisk; // empty: the map is missing from the folder
 };
 
@@ -26,7 +27,7 @@ struct BenchMaterial {
 std::vector<BenchMaterial> benchMaterials() {
     auto make = [](std::string name, std::array<std::uint8_t, 3> diffuse, std::uint16_t shine,
                    std::string map, std::string file) {
-        MaterialData m;
+        TMaterialData m;
         m.name = std::move(name);
         m.ambient = {static_cast<std::uint8_t>(diffuse[0] / 4), static_cast<std::uint8_t>(diffuse[1] / 4),
                      static_cast<std::uint8_t>(diffuse[2] / 4)};
@@ -60,8 +61,8 @@ std::string objectName(int i) {
 }
 
 // A terrain tile of nx by ny vertices, in the file's axes (Z up).
-MeshData tile(int index, int nx, int ny, const std::string& material) {
-    MeshData mesh;
+TMeshData tile(int index, int nx, int ny, const std::string& material) {
+    TMeshData mesh;
     const float originX = static_cast<float>(index % 15) * 400.0f;
     const float originY = static_cast<float>(index / 15) * 400.0f;
     const float step = 400.0f / static_cast<float>(std::max(nx, ny) - 1);
@@ -98,16 +99,16 @@ std::uint64_t tileBytes(int nx, int ny, std::size_t materialNameLength) {
            4 * f /*smoothing*/;
 }
 
-void writeLight(ChunkWriter& w, const std::string& name, float x, float y, float z) {
+void writeLight(TChunkWriter& w, const std::string& name, float x, float y, float z) {
     using namespace chunk3ds;
-    w.begin(kObject);
-    w.cstring(name);
-    w.begin(kLight);
-    w.f32(x);
-    w.f32(y);
-    w.f32(z);
-    w.end();
-    w.end();
+    w.Begin(kObject);
+    w.CString(name);
+    w.Begin(kLight);
+    w.F32(x);
+    w.F32(y);
+    w.F32(z);
+    w.End();
+    w.End();
 }
 
 void writeFile(const fs::path& path, const void* data, std::size_t size) {
@@ -117,24 +118,18 @@ void writeFile(const fs::path& path, const void* data, std::size_t size) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-std::string dateText(int day, int month, int year) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", day, month, year);
-    return buffer;
-}
-
 } // namespace
 
-LoadBenchSite writeLoadBenchSite(const std::string& folder) {
+TLoadBenchSite WriteLoadBenchSite(const std::string& folder) {
     const fs::path root(folder);
-    fs::create_directories(root / "0_ModMaps");
-    fs::create_directories(root / "0_Resources");
+    fs::create_directories(root / kMapFolder);
+    fs::create_directories(root / kResourceFolder);
 
     const auto materials = benchMaterials();
-    ChunkWriter w;
-    beginScene(w);
+    TChunkWriter w;
+    BeginScene(w);
     for (const auto& m : materials)
-        writeMaterial(w, m.data);
+        WriteMaterial(w, m.data);
 
     std::string schedule;
     const int meshes = kObjects - kLights;
@@ -147,40 +142,37 @@ LoadBenchSite writeLoadBenchSite(const std::string& folder) {
             const std::string& material = materials[meshIndex % materials.size()].data.name;
             // Fill what is left of the file evenly over the meshes still to come, in tiles of
             // varied width; the rest is padding.
-            const std::uint64_t budget = (kDemoSceneBytes - 4096 - w.size()) / (meshes - meshIndex);
+            const std::uint64_t budget = (kDemoSceneBytes - 4096 - w.Size()) / (meshes - meshIndex);
             const int nx = 48 + (meshIndex * 7) % 33;
             int ny = 2;
             while (ny < 255 && static_cast<std::uint64_t>(nx) * (ny + 1) <= 65535 &&
                    tileBytes(nx, ny + 1, material.size()) + name.size() + 1 <= budget)
                 ++ny;
-            writeMeshObject(w, name, tile(meshIndex, nx, ny, material));
+            WriteMeshObject(w, name, tile(meshIndex, nx, ny, material));
         }
         const int month = 1 + i % 12, year = 2014 + i % 3;
-        schedule += name + ";" + dateText(1 + i % 28, month, year) + ";" +
-                    dateText(1 + (i * 3) % 28, 1 + (i + 2) % 12, year + 1) + ";" +
-                    dateText(2 + i % 27, month, year) + ";" +
-                    (i % 4 ? "" : dateText(5, 1 + (i + 3) % 12, year + 1)) + ";" + (i % 5 ? "1" : "0") + ";" +
-                    std::to_string(100 + i * 37) + "," + std::to_string(i % 100) + ";" +
-                    std::to_string(i * 3) + ",5\r\n";
+        schedule += name + ";" + FormatDate(EncodeDate(year, month, 1 + i % 28)) + ";" +
+                    FormatDate(EncodeDate(year + 1, 1 + (i + 2) % 12, 1 + (i * 3) % 28)) + ";" +
+                    FormatDate(EncodeDate(year, month, 2 + i % 27)) + ";" +
+                    (i % 4 ? "" : FormatDate(EncodeDate(year + 1, 1 + (i + 3) % 12, 5))) + ";" +
+                    (i % 5 ? "1" : "0") + ";" + std::to_string(100 + i * 37) + "," + std::to_string(i % 100) +
+                    ";" + std::to_string(i * 3) + ",5\r\n";
     }
-    w.end(); // editor
+    w.End(); // editor
     // Pad to the demo scene's exact size with a keyframer section that holds one chunk of an id
     // no reader knows: our reader skips the section whole, readers that walk the keyframer skip
     // the inner chunk by its length (bare zero bytes there make other readers fail).
-    if (w.size() + 6 + 6 + 6 > kDemoSceneBytes)
+    w.Begin(chunk3ds::kKeyframer);
+    if (!w.PadTo(kPaddingChunk, kDemoSceneBytes))
         throw std::runtime_error("bench scene overflows the demo size");
-    w.begin(chunk3ds::kKeyframer);
-    w.begin(kPaddingChunk);
-    w.raw(std::string(kDemoSceneBytes - w.size(), '\0'));
-    w.end();
-    w.end();
-    w.end(); // main
-    const auto bytes = w.take();
+    w.End(); // keyframer
+    w.End(); // main
+    const auto bytes = w.Take();
 
-    LoadBenchSite site;
+    TLoadBenchSite site;
     site.folder = root.string();
-    site.sceneFile = (root / "0_ModMaps" / "DuZUVO.TGA").string();
-    site.scheduleFile = (root / "0_Resources" / "KaldroVodaz.csv").string();
+    site.sceneFile = (root / NativePath(ScenePath())).string();
+    site.scheduleFile = (root / NativePath(SchedulePath())).string();
     site.objectCount = kObjects;
     site.sceneBytes = bytes.size();
     writeFile(site.sceneFile, bytes.data(), bytes.size());
@@ -188,7 +180,7 @@ LoadBenchSite writeLoadBenchSite(const std::string& folder) {
     for (const auto& m : materials)
         if (!m.fileOnDisk.empty()) {
             const char placeholder[] = "map placeholder: the bench only looks the file up";
-            writeFile(root / "0_ModMaps" / m.fileOnDisk, placeholder, sizeof placeholder - 1);
+            writeFile(root / kMapFolder / m.fileOnDisk, placeholder, sizeof placeholder - 1);
         }
     return site;
 }

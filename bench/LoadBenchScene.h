@@ -7,10 +7,10 @@
 
 #include "SceneFiles.h"
 
-struct LoadBenchSite {
+struct TLoadBenchSite {
     std::string folder;       // the working folder; map paths are relative to it
-    std::string sceneFile;    // folder + "/0_ModMaps/DuZUVO.TGA"
-    std::string scheduleFile; // folder + "/0_Resources/KaldroVodaz.csv"
+    std::string sceneFile;    // folder + the scene path (SceneFiles.h)
+    std::string scheduleFile; // folder + the schedule path
     int objectCount = 0;
     std::uint64_t sceneBytes = 0;
 };
@@ -20,4 +20,4 @@ inline constexpr auto kDemoSceneBytes = static_cast<std::uint64_t>(kSceneFileSiz
 
 // Writes the site into folder (created if missing). Throws std::runtime_error on a write error.
 // The same folder contents on every run.
-LoadBenchSite writeLoadBenchSite(const std::string& folder);
+TLoadBenchSite WriteLoadBenchSite(const std::string& folder);

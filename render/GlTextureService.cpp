@@ -1,24 +1,21 @@
 #include "GlTextureService.h"
 
-#include <algorithm>
-
 #include "GlHeaders.h"
 #include "MapFileLookup.h"
+#include "SceneFiles.h"
 #include "Textures.h"
 #include "UglContext.h"
 
-std::filesystem::path GlTextureService::ResolveMapFile(const std::string& path) {
+std::filesystem::path TGlTextureService::ResolveMapFile(const std::string& path) {
     if (auto found = FindMapFile(path)) return *found;
-    std::string slashed = path;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    return slashed;
+    return NativePath(path);
 }
 
-bool GlTextureService::LoadMap(const std::string& path, std::uint32_t& textureId) {
+bool TGlTextureService::LoadMap(const std::string& path, std::uint32_t& textureId) {
     return LoadMapFile(path, ResolveMapFile(path), textureId, messages_);
 }
 
-void GlTextureService::DeleteTexture(std::uint32_t textureId) {
+void TGlTextureService::DeleteTexture(std::uint32_t textureId) {
     if (!HasRenderContext()) return;
     MakeCurrent(); // objects are destroyed from the close handler, outside any frame
     const GLuint name = textureId;

@@ -1,20 +1,20 @@
-// The texture service the scene loader is given: map paths as the scene names them
-// ("0_ModMaps\\name"), loaded into the current GL context.
+// The texture service the scene loader is given: map paths as the scene names them (MapPath,
+// SceneFiles.h), loaded into the current GL context.
 #pragma once
 
 #include <filesystem>
 
 #include "LoadServices.h"
 
-class GlTextureService : public ITextureService {
+class TGlTextureService : public ITextureService {
   public:
-    explicit GlTextureService(IMessageSink& messages) : messages_(messages) {}
+    explicit TGlTextureService(IMessageSink& messages) : messages_(messages) {}
 
     bool LoadMap(const std::string& path, std::uint32_t& textureId) override;
     // Harmless when the context is gone.
     void DeleteTexture(std::uint32_t textureId) override;
 
-    // FindMapFile's answer, else the path with '/' separators (the reader then reports the
+    // FindMapFile's answer, else the path made native (NativePath) (the reader then reports the
     // missing or unreadable file under the scene's name).
     static std::filesystem::path ResolveMapFile(const std::string& path);
 

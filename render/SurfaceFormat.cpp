@@ -72,7 +72,7 @@ void TOffscreenGlSurface::ReleaseContext() {
     surface_.reset();
 }
 
-QImage TOffscreenGlSurface::image() {
+QImage TOffscreenGlSurface::Image() {
     if (!context_) return {};
     MakeCurrent();
     return framebuffer_->toImage().convertToFormat(QImage::Format_RGB32);

@@ -27,10 +27,10 @@ class TOffscreenGlSurface : public IGlSurface {
     void SwapBuffers() override { ++swapCount_; }
     void ReleaseContext() override;
 
-    int swapCount() const { return swapCount_; }
-    QSize size() const { return size_; }
+    int SwapCount() const { return swapCount_; }
+    QSize Size() const { return size_; }
     // The framebuffer as an image, top row first.
-    QImage image();
+    QImage Image();
 
   private:
     QSize size_;

@@ -1,30 +1,13 @@
 #include "Textures.h"
 
 #include <algorithm>
-#include <fstream>
-#include <optional>
-#include <vector>
 
 #include "GlHeaders.h"
 #include "LoadServices.h"
 #include "MapDecode.h"
+#include "WholeFile.h"
 
 namespace {
-
-// The whole file in one read; nothing when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    stream.seekg(0, std::ios::end);
-    const std::streamoff size = stream.tellg();
-    if (size < 0) return std::nullopt;
-    stream.seekg(0, std::ios::beg);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && !stream.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-    return bytes;
-}
 
 bool finish(const TMapDecodeResult& decoded, std::uint32_t& textureId, IMessageSink& messages) {
     if (!decoded.Ok) {
@@ -51,22 +34,22 @@ bool LoadMapFile(const std::string& path, const std::filesystem::path& file, std
 
 bool LoadBitmapMap(const std::string& path, const std::filesystem::path& file, std::uint32_t& textureId,
                    IMessageSink& messages) {
-    const auto bytes = readWholeFile(file);
-    if (!bytes) {
+    TFileBytes bytes;
+    if (!ReadWholeFile(file, bytes)) {
         messages.ShowMessage("Error opening " + path, MapMessages::kBmpCaption);
         return false;
     }
-    return finish(DecodeBitmapMap(*bytes, path), textureId, messages);
+    return finish(DecodeBitmapMap(bytes.View(), path), textureId, messages);
 }
 
 bool LoadJpegMap(const std::string& path, const std::filesystem::path& file, std::uint32_t& textureId,
                  IMessageSink& messages) {
-    const auto bytes = readWholeFile(file);
-    if (!bytes) {
-        messages.ShowMessage("Couldn't load JPG - " + MapMessages::quoted(path), MapMessages::kBmpCaption);
+    TFileBytes bytes;
+    if (!ReadWholeFile(file, bytes)) {
+        messages.ShowMessage("Couldn't load JPG - " + MapMessages::Quoted(path), MapMessages::kBmpCaption);
         return false;
     }
-    return finish(DecodeJpegMap(*bytes, path), textureId, messages);
+    return finish(DecodeJpegMap(bytes.View(), path), textureId, messages);
 }
 
 bool LoadTargaMap(const std::string& path, const std::filesystem::path& file, std::uint32_t& textureId,
@@ -76,14 +59,14 @@ bool LoadTargaMap(const std::string& path, const std::filesystem::path& file, st
         messages.ShowMessage("File not found  - " + path, MapMessages::kTgaNotFoundCaption);
         return false;
     }
-    const auto bytes = readWholeFile(file);
-    if (!bytes) {
+    TFileBytes bytes;
+    if (!ReadWholeFile(file, bytes)) {
         // Exists but cannot be read (a folder, no permission): the short-read message.
-        messages.ShowMessage("Couldn't read file " + MapMessages::quoted(path) + ".",
+        messages.ShowMessage("Couldn't read file " + MapMessages::Quoted(path) + ".",
                              MapMessages::kTgaErrorCaption);
         return false;
     }
-    return finish(DecodeTargaMap(*bytes, path), textureId, messages);
+    return finish(DecodeTargaMap(bytes.View(), path), textureId, messages);
 }
 
 std::uint32_t MakeGLTexture(std::uint16_t width, std::uint16_t height, std::uint32_t format,

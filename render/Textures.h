@@ -1,6 +1,6 @@
 // Texture maps: a BMP, JPEG or TGA file turned into a GL texture of the current context.
 // path is the map's name as the scene gives it and appears in the messages; file is where it is
-// opened (the same path with the platform's separator, see GlTextureService).
+// opened (the same path with the platform's separator, see TGlTextureService).
 #pragma once
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <cstring>
 
 // A plain copy on a little-endian host; the mesh arrays read millions of these.
-inline std::uint16_t loadU16(const std::uint8_t* p) {
+inline std::uint16_t LoadU16(const std::uint8_t* p) {
     if constexpr (std::endian::native == std::endian::little) {
         std::uint16_t value;
         std::memcpy(&value, p, sizeof value);
@@ -17,7 +17,7 @@ inline std::uint16_t loadU16(const std::uint8_t* p) {
     }
 }
 
-inline std::uint32_t loadU32(const std::uint8_t* p) {
+inline std::uint32_t LoadU32(const std::uint8_t* p) {
     if constexpr (std::endian::native == std::endian::little) {
         std::uint32_t value;
         std::memcpy(&value, p, sizeof value);
@@ -28,8 +28,8 @@ inline std::uint32_t loadU32(const std::uint8_t* p) {
     }
 }
 
-inline float loadF32(const std::uint8_t* p) {
-    const std::uint32_t bits = loadU32(p);
+inline float LoadF32(const std::uint8_t* p) {
+    const std::uint32_t bits = LoadU32(p);
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;

@@ -22,7 +22,7 @@ class IMessageSink {
 class ITextureService {
   public:
     virtual ~ITextureService() = default;
-    // path is as the scene names it ("0_ModMaps\\" + map name). On success stores the new
+    // path is as the scene names it (MapPath of the map name, SceneFiles.h). On success stores the new
     // texture name in textureId; on failure leaves textureId alone (the loader has told the user).
     virtual bool LoadMap(const std::string& path, std::uint32_t& textureId) = 0;
     virtual void DeleteTexture(std::uint32_t textureId) = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "LoadServices.h"
+#include "SceneFiles.h"
 #include "T3DObject.h"
 #include "TextFormats.h"
 
@@ -55,14 +56,6 @@ std::string_view fieldOf(std::string_view rest) {
 }
 
 } // namespace
-
-std::string NativePath(std::string_view path) {
-    std::string native(path);
-    const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
-    for (char& c : native)
-        if (c == '\\') c = separator;
-    return native;
-}
 
 TScheduleBinding::TScheduleBinding(std::string scheduleFile, IMessageSink& messages, int currentYear)
     : fileName_(std::move(scheduleFile)), nativePath_(NativePath(fileName_)), messages_(messages),

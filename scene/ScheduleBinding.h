@@ -56,6 +56,3 @@ class TScheduleBinding {
     Mode mode_ = Mode::Unchecked;
     std::unordered_map<std::string, std::string> lines_; // key -> first line with that key
 };
-
-// The path with each backslash turned into the platform's folder separator.
-std::string NativePath(std::string_view path);

@@ -25,7 +25,7 @@ class T3DModel {
     // Reads the 3DS scene and binds every object to its schedule line. Returns false when the
     // file cannot be read (or is over 2 GiB) or does not start with the main chunk; the model is
     // then empty. A backslash in either path stands for the folder separator. What a broken
-    // scene file gives is listed in TChunk.h, what a schedule failure gives in ScheduleBinding.h:
+    // scene file gives is listed in Reader3DS.h, what a schedule failure gives in ScheduleBinding.h:
     // neither ends the load early. textures must outlive the model: the objects' texture names
     // are deleted through it when the model is cleared or destroyed.
     bool LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile, IProgressGauge& gauge,

@@ -1,43 +1,6 @@
 #include "T3DObject.h"
 
 #include <algorithm>
-#include <span>
-
-#include "LittleEndian.h"
-#include "T3DModel.h"
-#include "TChunk.h"
-
-namespace {
-constexpr std::uint16_t kTriMesh = 0x4100;
-constexpr std::uint16_t kVertices = 0x4110;
-constexpr std::uint16_t kFaces = 0x4120;
-constexpr std::uint16_t kFaceMaterial = 0x4130;
-constexpr std::uint16_t kTexCoords = 0x4140;
-constexpr std::int32_t kVertexSize = 12;
-constexpr std::int32_t kFaceSize = 8;
-constexpr std::int32_t kTexCoordSize = 8;
-
-// A 16-bit count, limited to the whole records the chunk still holds; cut when the stored
-// count was larger.
-struct RecordCount {
-    std::int32_t count;
-    bool cut;
-};
-
-RecordCount readCount(TChunk& chunk, std::int32_t recordSize) {
-    std::uint16_t count = 0;
-    chunk.ReadU16(count);
-    const std::int32_t fit = chunk.Remaining() / recordSize;
-    return {std::min<std::int32_t>(count, fit), count > fit};
-}
-
-// The records of a counted array as one view; the count is already limited to what is there.
-std::span<const std::uint8_t> readRecords(TChunk& chunk, std::int32_t count, std::int32_t recordSize) {
-    std::span<const std::uint8_t> bytes;
-    chunk.ReadSpan(static_cast<std::size_t>(count) * static_cast<std::size_t>(recordSize), bytes);
-    return bytes;
-}
-} // namespace
 
 T3DObject::T3DObject(TDateTime defaultDate) : PlannedStart(defaultDate), PlannedEnd(defaultDate) {
     SetDrawMode(0);
@@ -58,82 +21,6 @@ void T3DObject::SetDrawMode(std::uint8_t mode) {
     default:
         break;
     }
-}
-
-void T3DObject::ReadMeshChunks(TChunk& chunk) {
-    chunk.ForEachChild([&](TChunk& child) {
-        switch (child.TooDeep() ? 0 : child.ID) {
-        case kTriMesh:
-            ReadMeshChunks(child);
-            break;
-        case kVertices: {
-            VertexCount = readCount(child, kVertexSize).count;
-            const auto bytes = readRecords(child, VertexCount, kVertexSize);
-            Vertices.clear();
-            Vertices.reserve(static_cast<std::size_t>(VertexCount));
-            for (std::size_t k = 0; k < bytes.size(); k += kVertexSize) {
-                const std::uint8_t* p = bytes.data() + k;
-                // x, y, z in the file, whose Z is up; ours is Y
-                Vertices.push_back({loadF32(p), loadF32(p + 8), -loadF32(p + 4)});
-            }
-            if (!Vertices.empty()) {
-                BoundsMax = BoundsMin = Vertices.front();
-                for (const Vector3& v : Vertices) {
-                    BoundsMax = {std::max(BoundsMax.X, v.X), std::max(BoundsMax.Y, v.Y),
-                                 std::max(BoundsMax.Z, v.Z)};
-                    BoundsMin = {std::min(BoundsMin.X, v.X), std::min(BoundsMin.Y, v.Y),
-                                 std::min(BoundsMin.Z, v.Z)};
-                }
-            }
-            BoundsSize = BoundsMax - BoundsMin;
-            child.Skip();
-            break;
-        }
-        case kFaces: {
-            const RecordCount faces = readCount(child, kFaceSize);
-            FaceCount = faces.count;
-            const auto bytes = readRecords(child, FaceCount, kFaceSize);
-            Faces.clear();
-            Faces.reserve(static_cast<std::size_t>(FaceCount));
-            for (std::size_t k = 0; k < bytes.size(); k += kFaceSize) {
-                const std::uint8_t* p = bytes.data() + k;
-                // a, b, c, then the edge visibility flags, which are not used
-                Faces.push_back({loadU16(p), loadU16(p + 2), loadU16(p + 4)});
-            }
-            // The face list's own sub-chunks (material groups, smoothing) are left for this
-            // walker to meet as its next chunks. A count that ran past the chunk left no room
-            // for them.
-            if (faces.cut) child.Skip();
-            break;
-        }
-        case kFaceMaterial: {
-            Material.Name = child.ReadName();
-            for (const auto& candidate : chunk.Model->Materials) {
-                if (candidate->Name == Material.Name) {
-                    Material.CopyFrom(*candidate);
-                    break;
-                }
-            }
-            child.Skip(); // the group's face indices
-            break;
-        }
-        case kTexCoords: {
-            TexCoordCount = readCount(child, kTexCoordSize).count;
-            const auto bytes = readRecords(child, TexCoordCount, kTexCoordSize);
-            TexCoords.clear();
-            TexCoords.reserve(static_cast<std::size_t>(TexCoordCount));
-            for (std::size_t k = 0; k < bytes.size(); k += kTexCoordSize) {
-                const std::uint8_t* p = bytes.data() + k;
-                TexCoords.push_back({loadF32(p), loadF32(p + 4)});
-            }
-            child.Skip();
-            break;
-        }
-        default:
-            child.Skip();
-            break;
-        }
-    });
 }
 
 void T3DObject::MakeDrawable() {

@@ -47,7 +47,7 @@ class T3DObject {
     // One unit normal per vertex: the area-weighted sum of the normals of the faces using it.
     // A vertex that no face uses gets (0, 0, 0).
     void PrepareNormals();
-    // The object walker over a named-object chunk whose name is already read (see TChunk.h).
+    // The object walker over a named-object chunk whose name is already read (see Reader3DS.h).
     void ReadMeshChunks(TChunk& chunk);
     // Makes the mesh safe to draw: drops faces that name a vertex at or above the vertex count
     // (FaceCount follows), and pads a textured object's TexCoords with (0, 0) up to the vertex

@@ -1,31 +1,10 @@
 #include "TChunk.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "LittleEndian.h"
-#include "LoadServices.h"
-#include "ScheduleBinding.h"
-#include "T3DModel.h"
-
-namespace {
-constexpr std::uint16_t kVersion = 0x0002;
-constexpr std::uint16_t kEditor = 0x3D3D;
-constexpr std::uint16_t kMeshVersion = 0x3D3E;
-constexpr std::uint16_t kObject = 0x4000;
-constexpr std::uint16_t kMaterial = 0xAFFF;
-constexpr std::uint32_t kHighestVersion = 3;
-
-// The first four payload bytes as a little-endian value (fewer bytes: the missing ones are 0);
-// the rest of the chunk is skipped.
-std::uint32_t readLeadingU32(TChunk& chunk) {
-    std::uint8_t bytes[4] = {0, 0, 0, 0};
-    const auto n = static_cast<std::size_t>(std::min<std::int32_t>(chunk.Remaining(), 4));
-    chunk.ReadBytes(bytes, n);
-    chunk.Skip();
-    return loadU32(bytes);
-}
-} // namespace
 
 TChunk::TChunk(T3DModel* model, std::span<const std::uint8_t> file)
     : Model(model), data_(file.data()),
@@ -83,21 +62,21 @@ bool TChunk::ReadSpan(std::size_t n, std::span<const std::uint8_t>& bytes) {
 bool TChunk::ReadU16(std::uint16_t& value) {
     std::uint8_t b[2];
     if (!ReadBytes(b, 2)) return false;
-    value = loadU16(b);
+    value = LoadU16(b);
     return true;
 }
 
 bool TChunk::ReadU32(std::uint32_t& value) {
     std::uint8_t b[4];
     if (!ReadBytes(b, 4)) return false;
-    value = loadU32(b);
+    value = LoadU32(b);
     return true;
 }
 
 bool TChunk::ReadF32(float& value) {
     std::uint8_t b[4];
     if (!ReadBytes(b, 4)) return false;
-    value = loadF32(b);
+    value = LoadF32(b);
     return true;
 }
 
@@ -119,42 +98,4 @@ std::string TChunk::ReadName() {
 
 void TChunk::AddBytesRead(std::int32_t n) {
     if (n > 0) BytesRead += std::min(n, Remaining());
-}
-
-void TChunk::ProcessChunks(TChunk& parent, TLoadContext& context) {
-    parent.ForEachChild([&](TChunk& child) {
-        switch (child.TooDeep() ? 0 : child.ID) {
-        case kVersion:
-            if (readLeadingU32(child) > kHighestVersion)
-                context.messages.ShowMessage("Unsupported file version.", "Warning");
-            break;
-        case kEditor: {
-            // The mesh version is the editor's first sub-chunk; its value is not used. Only a
-            // real 0x3D3E is taken as such: files without one start straight with materials.
-            TChunk version = child.Child();
-            version.ReadHeader();
-            if (version.HeaderIsSound() && version.ID == kMeshVersion) {
-                readLeadingU32(version);
-                child.AddBytesRead(version.BytesRead);
-            }
-            context.schedule.CheckFile();
-            ProcessChunks(child, context);
-            break;
-        }
-        case kObject: {
-            T3DObject* object = Model->AddObject();
-            object->Name = child.ReadName();
-            context.schedule.Bind(*object, Model->DefaultDate);
-            context.gauge.StepIt();
-            object->ReadMeshChunks(child);
-            break;
-        }
-        case kMaterial:
-            Model->AddMaterial()->ReadChunks(child, context.textures);
-            break;
-        default: // 0xB000 keyframer and everything else
-            child.Skip();
-            break;
-        }
-    });
 }

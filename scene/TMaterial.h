@@ -38,8 +38,8 @@ class TMaterial {
 
     // Copies everything but Emission; the texture is shared, not loaded again.
     void CopyFrom(const TMaterial& source);
-    // The material walker over a 0xAFFF chunk (see TChunk.h). The first map file met is loaded
-    // through textures as "0_ModMaps\\" + TextureFile; later ones are ignored.
+    // The material walker over a 0xAFFF chunk (see Reader3DS.h). The first map file met is loaded
+    // through textures as MapPath(TextureFile); later ones are ignored.
     void ReadChunks(TChunk& chunk, ITextureService& textures);
 
     void Apply() const; // drawing

@@ -8,31 +8,11 @@
 #include <limits>
 #include <system_error>
 
+#include "CivilDate.h"
+
 namespace {
 
-// Days from 1970-01-01 to the given proleptic Gregorian date.
-constexpr std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2));
-}
-
-constexpr std::int64_t kDayZero = daysFromCivil(1899, 12, 30);
+constexpr std::int64_t kDayZero = DaysFromCivil(1899, 12, 30);
 
 bool isLeap(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -98,7 +78,7 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& date) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
         return false;
     date = static_cast<TDateTime>(
-        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kDayZero);
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kDayZero);
     return true;
 }
 
@@ -111,7 +91,7 @@ TDateTime EncodeDate(int year, int month, int day) {
 void DecodeDate(TDateTime date, int& year, int& month, int& day) {
     double whole = std::trunc(date);
     if (!std::isfinite(whole) || std::fabs(whole) > 1e9) whole = 0;
-    civilFromDays(static_cast<std::int64_t>(whole) + kDayZero, year, month, day);
+    CivilFromDays(static_cast<std::int64_t>(whole) + kDayZero, year, month, day);
 }
 
 std::string FormatDate(TDateTime date) {

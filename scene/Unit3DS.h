@@ -3,6 +3,7 @@
 
 #include "GlConstants.h"
 #include "LoadServices.h"
+#include "Reader3DS.h"
 #include "T3DModel.h"
 #include "T3DObject.h"
 #include "TChunk.h"

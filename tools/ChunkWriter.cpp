@@ -3,19 +3,19 @@
 #include <cstring>
 #include <stdexcept>
 
-void ChunkWriter::begin(std::uint16_t id) {
+void TChunkWriter::Begin(std::uint16_t id) {
     open_.push_back(data_.size());
-    u16(id);
-    u32(0);
+    U16(id);
+    U32(0);
 }
 
-void ChunkWriter::end() {
+void TChunkWriter::End() {
     if (open_.empty()) throw std::logic_error("ChunkWriter::end without begin");
     const std::size_t length = data_.size() - open_.back();
-    endWithLength(static_cast<std::uint32_t>(length));
+    EndWithLength(static_cast<std::uint32_t>(length));
 }
 
-void ChunkWriter::endWithLength(std::uint32_t length) {
+void TChunkWriter::EndWithLength(std::uint32_t length) {
     if (open_.empty()) throw std::logic_error("ChunkWriter::end without begin");
     const std::size_t at = open_.back() + 2;
     open_.pop_back();
@@ -23,128 +23,137 @@ void ChunkWriter::endWithLength(std::uint32_t length) {
         data_[at + i] = static_cast<std::uint8_t>(length >> (8 * i));
 }
 
-void ChunkWriter::u16(std::uint16_t v) {
+void TChunkWriter::U16(std::uint16_t v) {
     data_.push_back(static_cast<std::uint8_t>(v));
     data_.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-void ChunkWriter::u32(std::uint32_t v) {
+void TChunkWriter::U32(std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
         data_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-void ChunkWriter::f32(float v) {
+void TChunkWriter::F32(float v) {
     std::uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
-    u32(bits);
+    U32(bits);
 }
 
-void ChunkWriter::cstring(std::string_view name) {
-    raw(name);
-    u8(0);
+void TChunkWriter::CString(std::string_view name) {
+    Raw(name);
+    U8(0);
+}
+
+bool TChunkWriter::PadTo(std::uint16_t id, std::size_t totalSize) {
+    constexpr std::size_t kHeaderSize = 6;
+    if (data_.size() + kHeaderSize > totalSize) return false;
+    Begin(id);
+    data_.resize(totalSize, 0);
+    End();
+    return true;
 }
 
 namespace {
-void writeColor(ChunkWriter& w, std::uint16_t id, const std::array<std::uint8_t, 3>& rgb) {
-    w.begin(id);
+void writeColor(TChunkWriter& w, std::uint16_t id, const std::array<std::uint8_t, 3>& rgb) {
+    w.Begin(id);
     for (std::uint16_t form : {chunk3ds::kColor24, chunk3ds::kLinColor24}) {
-        w.begin(form);
+        w.Begin(form);
         for (auto c : rgb)
-            w.u8(c);
-        w.end();
+            w.U8(c);
+        w.End();
     }
-    w.end();
+    w.End();
 }
 } // namespace
 
-void writeMaterial(ChunkWriter& w, const MaterialData& m) {
+void WriteMaterial(TChunkWriter& w, const TMaterialData& m) {
     using namespace chunk3ds;
-    w.begin(kMaterial);
-    w.begin(kMatName);
-    w.cstring(m.name);
-    w.end();
+    w.Begin(kMaterial);
+    w.Begin(kMatName);
+    w.CString(m.name);
+    w.End();
     writeColor(w, kMatAmbient, m.ambient);
     writeColor(w, kMatDiffuse, m.diffuse);
     writeColor(w, kMatSpecular, m.specular);
-    w.begin(kMatShininess);
-    w.begin(kPercentInt);
-    w.u16(m.shininessPercent);
-    w.end();
-    w.end();
+    w.Begin(kMatShininess);
+    w.Begin(kPercentInt);
+    w.U16(m.shininessPercent);
+    w.End();
+    w.End();
     if (!m.mapFile.empty()) {
-        w.begin(kMatTexMap);
-        w.begin(kPercentInt);
-        w.u16(100);
-        w.end();
-        w.begin(kMapFile);
-        w.cstring(m.mapFile);
-        w.end();
-        w.end();
+        w.Begin(kMatTexMap);
+        w.Begin(kPercentInt);
+        w.U16(100);
+        w.End();
+        w.Begin(kMapFile);
+        w.CString(m.mapFile);
+        w.End();
+        w.End();
     }
-    w.end();
+    w.End();
 }
 
-void writeMeshObject(ChunkWriter& w, const std::string& name, const MeshData& mesh) {
+void WriteMeshObject(TChunkWriter& w, const std::string& name, const TMeshData& mesh) {
     using namespace chunk3ds;
-    w.begin(kObject);
-    w.cstring(name);
-    w.begin(kTriMesh);
-    w.begin(kVertices);
-    w.u16(static_cast<std::uint16_t>(mesh.vertices.size()));
+    w.Begin(kObject);
+    w.CString(name);
+    w.Begin(kTriMesh);
+    w.Begin(kVertices);
+    w.U16(static_cast<std::uint16_t>(mesh.vertices.size()));
     for (const auto& v : mesh.vertices)
         for (float c : v)
-            w.f32(c);
-    w.end();
+            w.F32(c);
+    w.End();
     if (!mesh.texCoords.empty()) {
-        w.begin(kTexCoords);
-        w.u16(static_cast<std::uint16_t>(mesh.texCoords.size()));
+        w.Begin(kTexCoords);
+        w.U16(static_cast<std::uint16_t>(mesh.texCoords.size()));
         for (const auto& t : mesh.texCoords) {
-            w.f32(t[0]);
-            w.f32(t[1]);
+            w.F32(t[0]);
+            w.F32(t[1]);
         }
-        w.end();
+        w.End();
     }
     if (mesh.meshMatrix) {
-        w.begin(kMeshMatrix);
+        w.Begin(kMeshMatrix);
         const float identity[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
         for (float f : identity)
-            w.f32(f);
-        w.end();
+            w.F32(f);
+        w.End();
     }
-    w.begin(kFaces);
-    w.u16(static_cast<std::uint16_t>(mesh.faces.size()));
+    w.Begin(kFaces);
+    w.U16(static_cast<std::uint16_t>(mesh.faces.size()));
     for (const auto& f : mesh.faces) {
         for (auto i : f)
-            w.u16(i);
-        w.u16(0x0007); // edge visibility flags
+            w.U16(i);
+        w.U16(0x0007); // edge visibility flags
     }
     if (!mesh.materialName.empty()) {
-        w.begin(kFaceMaterial);
-        w.cstring(mesh.materialName);
-        w.u16(static_cast<std::uint16_t>(mesh.faces.size()));
+        w.Begin(kFaceMaterial);
+        w.CString(mesh.materialName);
+        w.U16(static_cast<std::uint16_t>(mesh.faces.size()));
         for (std::size_t i = 0; i < mesh.faces.size(); ++i)
-            w.u16(static_cast<std::uint16_t>(i));
-        w.end();
+            w.U16(static_cast<std::uint16_t>(i));
+        w.End();
     }
     if (!mesh.smoothingGroups.empty()) {
-        w.begin(kSmoothGroups);
+        w.Begin(kSmoothGroups);
         for (auto g : mesh.smoothingGroups)
-            w.u32(g);
-        w.end();
+            w.U32(g);
+        w.End();
     }
-    w.end(); // faces
-    w.end(); // triangle mesh
-    w.end(); // object
+    w.End(); // faces
+    w.End(); // triangle mesh
+    w.End(); // object
 }
 
-void beginScene(ChunkWriter& w) {
+void BeginScene(TChunkWriter& w) {
     using namespace chunk3ds;
-    w.begin(kMain);
-    w.begin(kVersion);
-    w.u32(3);
-    w.end();
-    w.begin(kEditor);
-    w.begin(kMeshVersion);
-    w.u32(3);
-    w.end();
+    w.Begin(kMain);
+    w.Begin(kVersion);
+    w.U32(3);
+    w.End();
+    w.Begin(kEditor);
+    w.Begin(kMeshVersion);
+    w.U32(3);
+    w.End();
 }

@@ -8,7 +8,7 @@
 
 #include "LoadServices.h"
 
-class RecordingGauge : public IProgressGauge {
+class TRecordingGauge : public IProgressGauge {
   public:
     void SetProgress(int value) override {
         Position = value;
@@ -19,7 +19,7 @@ class RecordingGauge : public IProgressGauge {
     int Sets = 0;
 };
 
-class RecordingMessages : public IMessageSink {
+class TRecordingMessages : public IMessageSink {
   public:
     void ShowMessage(const std::string& text, const std::string& caption) override {
         Shown.emplace_back(text, caption);

@@ -44,7 +44,7 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // No maximise button: the window changes size only through its own full-screen mode.
     messageSink_ = std::make_unique<TDialogsMessageSink>();
-    textures_ = std::make_unique<GlTextureService>(*messageSink_);
+    textures_ = std::make_unique<TGlTextureService>(*messageSink_);
 
     applyPictures();
     buildPopupMenu1();

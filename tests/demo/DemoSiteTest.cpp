@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DemoSite.h"
+#include "LittleEndian.h"
 #include "LoadRecorders.h"
 #include "MapFileLookup.h"
 #include "T3DModel.h"
@@ -82,14 +83,10 @@ std::map<std::string, std::string> snapshot(const fs::path& dir) {
 }
 
 std::uint32_t le32(const std::string& b, std::size_t at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+    return LoadU32(reinterpret_cast<const std::uint8_t*>(b.data() + at));
 }
 unsigned le16(const std::string& b, std::size_t at) {
-    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) |
-           static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
+    return LoadU16(reinterpret_cast<const std::uint8_t*>(b.data() + at));
 }
 
 std::vector<std::string> split(const std::string& s, char sep) {
@@ -125,16 +122,16 @@ class DemoSite : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         site_ = new fs::path(freshDir("site"));
-        const auto r = demosite::writeDemoSite(*site_, {});
+        const auto r = demosite::WriteDemoSite(*site_, {});
         ASSERT_TRUE(r.ok) << r.message;
-        schedule_ = new std::string(readAll(*site_ / demosite::kScheduleRelPath));
-        gauge_ = new RecordingGauge;
-        messages_ = new RecordingMessages;
+        schedule_ = new std::string(readAll(*site_ / NativePath(SchedulePath())));
+        gauge_ = new TRecordingGauge;
+        messages_ = new TRecordingMessages;
         maps_ = new Maps(*site_);
         model_ = new T3DModel(kReferenceDate);
         loaded_ =
-            model_->LoadFromFile((*site_ / demosite::kSceneRelPath).string(),
-                                 (*site_ / demosite::kScheduleRelPath).string(), *gauge_, *messages_, *maps_);
+            model_->LoadFromFile((*site_ / NativePath(ScenePath())).string(),
+                                 (*site_ / NativePath(SchedulePath())).string(), *gauge_, *messages_, *maps_);
     }
     static void TearDownTestSuite() {
         delete model_;
@@ -148,22 +145,22 @@ class DemoSite : public ::testing::Test {
     }
     static fs::path* site_;
     static std::string* schedule_;
-    static RecordingGauge* gauge_;
-    static RecordingMessages* messages_;
+    static TRecordingGauge* gauge_;
+    static TRecordingMessages* messages_;
     static Maps* maps_;
     static T3DModel* model_;
     static bool loaded_;
 };
 fs::path* DemoSite::site_ = nullptr;
 std::string* DemoSite::schedule_ = nullptr;
-RecordingGauge* DemoSite::gauge_ = nullptr;
-RecordingMessages* DemoSite::messages_ = nullptr;
+TRecordingGauge* DemoSite::gauge_ = nullptr;
+TRecordingMessages* DemoSite::messages_ = nullptr;
 Maps* DemoSite::maps_ = nullptr;
 T3DModel* DemoSite::model_ = nullptr;
 bool DemoSite::loaded_ = false;
 
 TEST_F(DemoSite, SceneHasTheAcceptedSizeAndOnlyASmallFiller) {
-    const std::string bytes = readAll(*site_ / demosite::kSceneRelPath);
+    const std::string bytes = readAll(*site_ / NativePath(ScenePath()));
     ASSERT_EQ(bytes.size(), demosite::kSceneFileSize);
     ASSERT_EQ(le16(bytes, 0), 0x4D4Du);
     ASSERT_EQ(le32(bytes, 2), bytes.size());
@@ -327,7 +324,7 @@ TEST_F(DemoSite, MapsComeInEveryFormatTheViewerReads) {
 
 TEST_F(DemoSite, WritingAgainGivesTheSameBytesAndKeepsTheSchedule) {
     const auto before = snapshot(*site_);
-    const auto r = demosite::writeDemoSite(*site_, {});
+    const auto r = demosite::WriteDemoSite(*site_, {});
     ASSERT_TRUE(r.ok) << r.message;
     const auto after = snapshot(*site_);
     ASSERT_EQ(before.size(), after.size());
@@ -343,7 +340,7 @@ TEST(DemoSiteInput, FolderThatCannotBeWrittenIsRefused) {
     fs::create_directories(base);
     writeAll(base / "file", "x");
     const fs::path dir = base / "file" / "site";
-    const auto r = demosite::writeDemoSite(dir, {});
+    const auto r = demosite::WriteDemoSite(dir, {});
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find((base / "file").string()), std::string::npos) << r.message;
     EXPECT_EQ(readAll(base / "file"), "x");
@@ -363,12 +360,12 @@ TEST(DemoSiteInput, ToolWithoutFolderStopsWithStatusOne) {
 TEST(DemoSiteInput, EditedScheduleIsKeptUnlessForced) {
     const fs::path dir = freshDir("edited");
     const DirGuard guard{dir};
-    const fs::path csv = dir / demosite::kScheduleRelPath;
-    const fs::path scene = dir / demosite::kSceneRelPath;
+    const fs::path csv = dir / NativePath(SchedulePath());
+    const fs::path scene = dir / NativePath(ScenePath());
 
-    demosite::DemoSiteOptions noSchedule;
+    demosite::TDemoSiteOptions noSchedule;
     noSchedule.writeSchedule = false;
-    auto r = demosite::writeDemoSite(dir, noSchedule);
+    auto r = demosite::WriteDemoSite(dir, noSchedule);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_FALSE(fs::exists(csv)) << "left out: the viewer writes its template";
     EXPECT_EQ(fs::file_size(scene), demosite::kSceneFileSize);
@@ -377,15 +374,15 @@ TEST(DemoSiteInput, EditedScheduleIsKeptUnlessForced) {
                                "a;01/09/2015;30/11/2015;03/09/2015;15/12/2015;C;1234,50;0,00\r\n";
     writeAll(csv, edited);
     fs::remove(scene);
-    r = demosite::writeDemoSite(dir, {});
+    r = demosite::WriteDemoSite(dir, {});
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find(csv.string()), std::string::npos) << r.message;
     EXPECT_EQ(readAll(csv), edited);
     EXPECT_FALSE(fs::exists(scene)) << "nothing written after the refusal";
 
-    demosite::DemoSiteOptions force;
+    demosite::TDemoSiteOptions force;
     force.force = true;
-    r = demosite::writeDemoSite(dir, force);
+    r = demosite::WriteDemoSite(dir, force);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_NE(readAll(csv), edited);
     EXPECT_EQ(readAll(csv).rfind("1XTopografia", 0), 0u);

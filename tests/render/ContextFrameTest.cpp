@@ -50,7 +50,7 @@ TEST_F(ContextTest, CreationSetsTheInitialStateAndClearsBlack) {
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0, 0, 0, 0);
     RenderFrame(startCamera(), nullptr);
-    EXPECT_EQ(surface_->swapCount(), 1);
+    EXPECT_EQ(surface_->SwapCount(), 1);
     ExpectColourNear(pixel(0, 0), 0, 0, 0, 0);
     ExpectColourNear(pixel(kWidth / 2, kHeight / 2), 0, 0, 0, 0);
 }
@@ -72,7 +72,7 @@ class FailingSurface : public IGlSurface {
 TEST(ContextFailure, ShowsOneMessageAndEveryOperationIsHarmless) {
     ReleaseRenderContext(); // none yet: nothing happens
     FailingSurface surface;
-    RecordingMessages messages;
+    TRecordingMessages messages;
     EXPECT_FALSE(CreateRenderContext(surface, messages));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].first, "Error setting pixel format.");
@@ -99,7 +99,7 @@ TEST(ContextFailure, ShowsOneMessageAndEveryOperationIsHarmless) {
 
 TEST(ContextRelease, EndsTheContextAndLaterCallsDoNothing) {
     TOffscreenGlSurface surface(QSize(16, 16));
-    RecordingMessages messages;
+    TRecordingMessages messages;
     ASSERT_TRUE(CreateRenderContext(surface, messages));
     EXPECT_TRUE(HasRenderContext());
     ReleaseRenderContext();
@@ -107,7 +107,7 @@ TEST(ContextRelease, EndsTheContextAndLaterCallsDoNothing) {
     EXPECT_FALSE(surface.HasContext());
     RenderFrame(TViewCamera{}, nullptr);
     SwapRenderBuffers();
-    EXPECT_EQ(surface.swapCount(), 0);
+    EXPECT_EQ(surface.SwapCount(), 0);
 }
 
 struct ViewportCase {

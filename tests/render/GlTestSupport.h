@@ -31,7 +31,7 @@ class GlTest : public testing::Test {
     Rgba pixel(int x, int y) const;
 
     std::unique_ptr<TOffscreenGlSurface> surface_;
-    RecordingMessages messages_;
+    TRecordingMessages messages_;
 };
 
 // Expects a pixel's red, green and blue within a tolerance of the software rasteriser.

@@ -32,7 +32,7 @@ class Window : public QWidget {
     ~Window() override { ReleaseRenderContext(); }
 
     TRenderPanel* Panel1;
-    RecordingMessages messages;
+    TRecordingMessages messages;
     bool created = false;
     int showCount = 0;
 
@@ -70,7 +70,7 @@ TEST(RenderPanel, ContextIsMadeFromTheWindowShowHandler) {
 
 TEST(RenderPanel, ContextCanBeAskedForBeforeTheWindowIsShown) {
     Window window;
-    RecordingMessages messages;
+    TRecordingMessages messages;
     EXPECT_TRUE(CreateRenderContext(*window.Panel1, messages));
     EXPECT_TRUE(HasRenderContext());
     GLfloat clear[4] = {1, 1, 1, 1};

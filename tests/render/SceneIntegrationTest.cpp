@@ -35,23 +35,23 @@ class SceneIntegrationTest : public GlTest {
 TEST_F(SceneIntegrationTest, TexturedQuadFromASceneFile) {
     // The map on disk differs in case from the name the scene stores.
     WriteFile("0_ModMaps/Pedra.tga", MakeTga24(2, 2, std::vector<Rgb>(4, Rgb{200, 100, 50})));
-    ChunkWriter w;
-    beginScene(w);
-    writeMaterial(w, {"Rock", {255, 255, 255}, {255, 255, 255}, {0, 0, 0}, 0, "PEDRA.TGA"});
-    writeMaterial(w, {"Lost", {255, 255, 255}, {255, 255, 255}, {0, 0, 0}, 0, "Missing.bmp"});
+    TChunkWriter w;
+    BeginScene(w);
+    WriteMaterial(w, {"Rock", {255, 255, 255}, {255, 255, 255}, {0, 0, 0}, 0, "PEDRA.TGA"});
+    WriteMaterial(w, {"Lost", {255, 255, 255}, {255, 255, 255}, {0, 0, 0}, 0, "Missing.bmp"});
     // File axes are Z up: this quad stands in the scene's x-y plane, facing +z.
-    MeshData quad;
+    TMeshData quad;
     quad.vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
     quad.faces = {{0, 1, 2}, {0, 2, 3}};
     quad.texCoords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     quad.materialName = "Rock";
-    writeMeshObject(w, "1Epedra", quad);
-    w.end();
-    w.end();
-    WriteFile("0_ModMaps/DuZUVO.TGA", w.take());
+    WriteMeshObject(w, "1Epedra", quad);
+    w.End();
+    w.End();
+    WriteFile("0_ModMaps/DuZUVO.TGA", w.Take());
 
-    RecordingGauge gauge;
-    GlTextureService textures(messages_);
+    TRecordingGauge gauge;
+    TGlTextureService textures(messages_);
     T3DModel model(0);
     ASSERT_TRUE(model.LoadFromFile("0_ModMaps\\DuZUVO.TGA", "0_Resources\\KaldroVodaz.csv", gauge, messages_,
                                    textures));

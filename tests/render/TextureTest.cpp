@@ -26,7 +26,7 @@ class TextureTest : public GlTest {
 
     // Loads through the service, as the scene loader does, with the scene's backslash path.
     bool load(const std::string& name, std::uint32_t& id) {
-        GlTextureService service(messages_);
+        TGlTextureService service(messages_);
         return service.LoadMap(root_ + "/0_ModMaps\\" + name, id);
     }
 
@@ -137,7 +137,7 @@ TEST_F(TextureTest, OneMapLoadedTwiceGivesTwoNames) {
     ASSERT_TRUE(load("twice.tga", second));
     EXPECT_NE(first, second);
     EXPECT_TRUE(glIsTexture(first));
-    GlTextureService service(messages_);
+    TGlTextureService service(messages_);
     service.DeleteTexture(first);
     EXPECT_FALSE(glIsTexture(first));
 }
@@ -147,7 +147,7 @@ TEST_F(TextureTest, NameIsFoundIgnoringCaseInItsFolder) {
     std::uint32_t id = 0;
     EXPECT_TRUE(load("PEDRA.TGA", id));
     EXPECT_TRUE(messages_.Shown.empty());
-    EXPECT_EQ(GlTextureService::ResolveMapFile(root_ + "/0_ModMaps\\pedra.tga"),
+    EXPECT_EQ(TGlTextureService::ResolveMapFile(root_ + "/0_ModMaps\\pedra.tga"),
               std::filesystem::path(root_ + "/0_ModMaps/Pedra.Tga"));
 }
 

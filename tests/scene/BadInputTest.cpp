@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "LittleEndian.h"
 #include "SceneFixture.h"
 
 using namespace chunk3ds;
@@ -11,32 +12,31 @@ namespace {
 
 // Every chunk kind the reader handles, in one small file.
 std::vector<std::uint8_t> richScene() {
-    return scene([](ChunkWriter& w) {
-        writeMaterial(w, {"Stone", {1, 2, 3}, {200, 100, 50}, {9, 9, 9}, 30, "STONE.JPG"});
-        MeshData mesh;
+    return scene([](TChunkWriter& w) {
+        WriteMaterial(w, {"Stone", {1, 2, 3}, {200, 100, 50}, {9, 9, 9}, 30, "STONE.JPG"});
+        TMeshData mesh;
         mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}};
         mesh.faces = {{0, 1, 2}, {0, 2, 3}};
         mesh.texCoords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         mesh.materialName = "Stone";
         mesh.smoothingGroups = {1, 1};
         mesh.meshMatrix = true;
-        writeMeshObject(w, "1RRock", mesh);
-        w.begin(kObject);
-        w.cstring("Camera01");
-        w.begin(kCamera);
+        WriteMeshObject(w, "1RRock", mesh);
+        w.Begin(kObject);
+        w.CString("Camera01");
+        w.Begin(kCamera);
         for (int i = 0; i < 8; ++i)
-            w.f32(0.5f);
-        w.end();
-        w.end();
-        writeMeshObject(w, "2BDam", triangleMesh("Stone"));
+            w.F32(0.5f);
+        w.End();
+        w.End();
+        WriteMeshObject(w, "2BDam", triangleMesh("Stone"));
     });
 }
 
 // Offset of the first occurrence of a chunk id followed by a plausible length.
 std::size_t findChunk(const std::vector<std::uint8_t>& bytes, std::uint16_t id, std::size_t from = 0) {
     for (std::size_t i = from; i + 6 <= bytes.size(); ++i) {
-        const std::uint32_t length =
-            bytes[i + 2] | bytes[i + 3] << 8 | bytes[i + 4] << 16 | bytes[i + 5] << 24;
+        const std::uint32_t length = LoadU32(bytes.data() + i + 2);
         if (bytes[i] == (id & 0xFF) && bytes[i + 1] == (id >> 8) && length >= 6 && length <= bytes.size() - i)
             return i;
     }
@@ -156,17 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
     ByLabel());
 
 TEST_F(BadInput, ZeroLengthSubChunkInsideAColourEndsOnlyThatMaterialsWalk) {
-    const auto bytes = scene([](ChunkWriter& w) {
-        w.begin(kMaterial);
-        w.begin(kMatName);
-        w.cstring("M");
-        w.end();
-        w.begin(kMatDiffuse);
-        w.begin(kColor24);
-        w.endWithLength(0);
-        w.end();
-        w.end();
-        writeMeshObject(w, "A", triangleMesh("M"));
+    const auto bytes = scene([](TChunkWriter& w) {
+        w.Begin(kMaterial);
+        w.Begin(kMatName);
+        w.CString("M");
+        w.End();
+        w.Begin(kMatDiffuse);
+        w.Begin(kColor24);
+        w.EndWithLength(0);
+        w.End();
+        w.End();
+        WriteMeshObject(w, "A", triangleMesh("M"));
     });
     ASSERT_TRUE(load(bytes));
     ASSERT_EQ(model.ObjectCount(), 1);
@@ -185,26 +185,26 @@ class ShortRecords : public SceneFixture, public ::testing::WithParamInterface<C
 
 TEST_P(ShortRecords, CountBecomesTheRecordsPresent) {
     const CountCase& c = GetParam();
-    const auto bytes = scene([&](ChunkWriter& w) {
-        w.begin(kObject);
-        w.cstring("A");
-        w.begin(kTriMesh);
+    const auto bytes = scene([&](TChunkWriter& w) {
+        w.Begin(kObject);
+        w.CString("A");
+        w.Begin(kTriMesh);
         if (c.chunk != kVertices) {
-            w.begin(kVertices);
-            w.u16(3);
+            w.Begin(kVertices);
+            w.U16(3);
             for (float f : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f})
-                w.f32(f);
-            w.end();
+                w.F32(f);
+            w.End();
         }
-        w.begin(c.chunk);
-        w.u16(65535);
+        w.Begin(c.chunk);
+        w.U16(65535);
         for (int i = 0; i < c.present * c.recordSize / 2; ++i)
-            w.u16(i % 3 == 0 ? 0 : static_cast<std::uint16_t>(i % 3));
-        w.u8(0xEE); // part of one more record
-        w.end();
-        w.end();
-        w.end();
-        writeMeshObject(w, "After", triangleMesh());
+            w.U16(i % 3 == 0 ? 0 : static_cast<std::uint16_t>(i % 3));
+        w.U8(0xEE); // part of one more record
+        w.End();
+        w.End();
+        w.End();
+        WriteMeshObject(w, "After", triangleMesh());
     });
     ASSERT_TRUE(load(bytes));
     ASSERT_EQ(model.ObjectCount(), 2);
@@ -230,17 +230,17 @@ INSTANTIATE_TEST_SUITE_P(Counts, ShortRecords,
                          ByLabel());
 
 TEST_F(BadInput, VertexChunkLongerThanItsCountIsSkippedWhole) {
-    const auto bytes = scene([](ChunkWriter& w) {
-        w.begin(kObject);
-        w.cstring("A");
-        w.begin(kTriMesh);
-        w.begin(kVertices);
-        w.u16(1);
+    const auto bytes = scene([](TChunkWriter& w) {
+        w.Begin(kObject);
+        w.CString("A");
+        w.Begin(kTriMesh);
+        w.Begin(kVertices);
+        w.U16(1);
         for (int i = 0; i < 6; ++i)
-            w.f32(5.0f);
-        w.end();
-        w.end();
-        w.end();
+            w.F32(5.0f);
+        w.End();
+        w.End();
+        w.End();
     });
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(model.Objects[0]->VertexCount, 1);
@@ -248,10 +248,10 @@ TEST_F(BadInput, VertexChunkLongerThanItsCountIsSkippedWhole) {
 }
 
 TEST_F(BadInput, FacesNamingMissingVerticesAreDropped) {
-    const auto bytes = scene([](ChunkWriter& w) {
-        MeshData mesh = triangleMesh();
+    const auto bytes = scene([](TChunkWriter& w) {
+        TMeshData mesh = triangleMesh();
         mesh.faces = {{0, 1, 2}, {0, 1, 3}, {65535, 0, 1}, {2, 1, 0}};
-        writeMeshObject(w, "A", mesh);
+        WriteMeshObject(w, "A", mesh);
     });
     ASSERT_TRUE(load(bytes));
     const T3DObject& a = *model.Objects[0];
@@ -262,22 +262,22 @@ TEST_F(BadInput, FacesNamingMissingVerticesAreDropped) {
 }
 
 TEST_F(BadInput, FacesBeforeTheirVerticesAreCheckedAgainstTheFinalVertexList) {
-    const auto bytes = scene([](ChunkWriter& w) {
-        w.begin(kObject);
-        w.cstring("A");
-        w.begin(kTriMesh);
-        w.begin(kFaces);
-        w.u16(1);
+    const auto bytes = scene([](TChunkWriter& w) {
+        w.Begin(kObject);
+        w.CString("A");
+        w.Begin(kTriMesh);
+        w.Begin(kFaces);
+        w.U16(1);
         for (std::uint16_t v : {0, 1, 2, 0})
-            w.u16(v);
-        w.end();
-        w.begin(kVertices);
-        w.u16(3);
+            w.U16(v);
+        w.End();
+        w.Begin(kVertices);
+        w.U16(3);
         for (float f : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f})
-            w.f32(f);
-        w.end();
-        w.end();
-        w.end();
+            w.F32(f);
+        w.End();
+        w.End();
+        w.End();
     });
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(model.Objects[0]->FaceCount, 1);
@@ -295,12 +295,12 @@ class TexCoordPadding : public SceneFixture, public ::testing::WithParamInterfac
 TEST_P(TexCoordPadding, TexturedObjectsGetOneCoordinatePerVertex) {
     const TexCoordCase& c = GetParam();
     textures.Present["0_ModMaps\\T.BMP"] = true;
-    const auto bytes = scene([&](ChunkWriter& w) {
-        writeMaterial(w, {"M", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, c.textured ? "T.BMP" : ""});
-        MeshData mesh = triangleMesh("M");
+    const auto bytes = scene([&](TChunkWriter& w) {
+        WriteMaterial(w, {"M", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, c.textured ? "T.BMP" : ""});
+        TMeshData mesh = triangleMesh("M");
         for (int i = 0; i < c.texCoords; ++i)
             mesh.texCoords.push_back({0.5f, 0.25f});
-        writeMeshObject(w, "A", mesh);
+        WriteMeshObject(w, "A", mesh);
     });
     ASSERT_TRUE(load(bytes));
     const T3DObject& a = *model.Objects[0];
@@ -322,11 +322,11 @@ INSTANTIATE_TEST_SUITE_P(Coordinates, TexCoordPadding,
                          ByLabel());
 
 TEST_F(BadInput, NameWithoutTerminatorEndsWithItsChunk) {
-    const auto bytes = scene([](ChunkWriter& w) {
-        w.begin(kObject);
-        w.raw(std::string_view("NoZero"));
-        w.end();
-        writeMeshObject(w, "Next", triangleMesh());
+    const auto bytes = scene([](TChunkWriter& w) {
+        w.Begin(kObject);
+        w.Raw(std::string_view("NoZero"));
+        w.End();
+        WriteMeshObject(w, "Next", triangleMesh());
     });
     ASSERT_TRUE(load(bytes));
     ASSERT_EQ(model.ObjectCount(), 2);
@@ -335,20 +335,20 @@ TEST_F(BadInput, NameWithoutTerminatorEndsWithItsChunk) {
 }
 
 TEST_F(BadInput, MaterialNameWithoutTerminatorStillMatches) {
-    const auto bytes = scene([](ChunkWriter& w) {
-        w.begin(kMaterial);
-        w.begin(kMatDiffuse);
-        w.begin(kColor24);
-        w.u8(255);
-        w.u8(0);
-        w.u8(0);
-        w.end();
-        w.end();
-        w.begin(kMatName);
-        w.raw(std::string_view("Mat"));
-        w.end();
-        w.end();
-        writeMeshObject(w, "A", triangleMesh("Mat"));
+    const auto bytes = scene([](TChunkWriter& w) {
+        w.Begin(kMaterial);
+        w.Begin(kMatDiffuse);
+        w.Begin(kColor24);
+        w.U8(255);
+        w.U8(0);
+        w.U8(0);
+        w.End();
+        w.End();
+        w.Begin(kMatName);
+        w.Raw(std::string_view("Mat"));
+        w.End();
+        w.End();
+        WriteMeshObject(w, "A", triangleMesh("Mat"));
     });
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(model.Objects[0]->Material.Name, "Mat");
@@ -358,9 +358,9 @@ TEST_F(BadInput, MaterialNameWithoutTerminatorStillMatches) {
 TEST_F(BadInput, LongNamesKeep255BytesAndStillMatch) {
     const std::string longObject = std::string(300, 'o') + "X";
     const std::string longMaterial = std::string(260, 'm');
-    const auto bytes = scene([&](ChunkWriter& w) {
-        writeMaterial(w, {longMaterial, {0, 0, 0}, {255, 0, 0}, {0, 0, 0}, 0, ""});
-        writeMeshObject(w, longObject, triangleMesh(longMaterial));
+    const auto bytes = scene([&](TChunkWriter& w) {
+        WriteMaterial(w, {longMaterial, {0, 0, 0}, {255, 0, 0}, {0, 0, 0}, 0, ""});
+        WriteMeshObject(w, longObject, triangleMesh(longMaterial));
     });
     ASSERT_TRUE(load(bytes));
     const T3DObject& a = *model.Objects[0];
@@ -373,27 +373,27 @@ TEST_F(BadInput, LongNamesKeep255BytesAndStillMatch) {
 }
 
 TEST_F(BadInput, FaceCountLargerThanTheListSwallowsItsSubChunks) {
-    const auto bytes = scene([](ChunkWriter& w) {
-        writeMaterial(w, {"M", {0, 0, 0}, {255, 0, 0}, {0, 0, 0}, 0, ""});
-        w.begin(kObject);
-        w.cstring("A");
-        w.begin(kTriMesh);
-        w.begin(kVertices);
-        w.u16(3);
+    const auto bytes = scene([](TChunkWriter& w) {
+        WriteMaterial(w, {"M", {0, 0, 0}, {255, 0, 0}, {0, 0, 0}, 0, ""});
+        w.Begin(kObject);
+        w.CString("A");
+        w.Begin(kTriMesh);
+        w.Begin(kVertices);
+        w.U16(3);
         for (float f : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f})
-            w.f32(f);
-        w.end();
-        w.begin(kFaces);
-        w.u16(3); // one face written
+            w.F32(f);
+        w.End();
+        w.Begin(kFaces);
+        w.U16(3); // one face written
         for (std::uint16_t v : {0, 1, 2, 7})
-            w.u16(v);
-        w.begin(kFaceMaterial); // 8 bytes of this group are taken as the second face
-        w.cstring("M");
-        w.u16(0);
-        w.end();
-        w.end();
-        w.end();
-        w.end();
+            w.U16(v);
+        w.Begin(kFaceMaterial); // 8 bytes of this group are taken as the second face
+        w.CString("M");
+        w.U16(0);
+        w.End();
+        w.End();
+        w.End();
+        w.End();
     });
     ASSERT_TRUE(load(bytes));
     const T3DObject& a = *model.Objects[0];
@@ -412,9 +412,9 @@ TEST_F(BadInput, GarbageAfterTheMainChunkIsIgnored) {
 }
 
 TEST_F(BadInput, TrailingBytesShorterThanAHeaderEndTheWalk) {
-    const auto bytes = scene([](ChunkWriter& w) {
-        writeMeshObject(w, "A", triangleMesh());
-        w.raw(std::string_view("\x00\x40\x09", 3)); // half a header
+    const auto bytes = scene([](TChunkWriter& w) {
+        WriteMeshObject(w, "A", triangleMesh());
+        w.Raw(std::string_view("\x00\x40\x09", 3)); // half a header
     });
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(model.ObjectCount(), 1);
@@ -422,16 +422,16 @@ TEST_F(BadInput, TrailingBytesShorterThanAHeaderEndTheWalk) {
 
 TEST_F(BadInput, NestingIsWalkedToAFixedDepthAndNoFurther) {
     for (int levels : {30, 100000}) {
-        ChunkWriter w;
-        w.begin(kMain);
+        TChunkWriter w;
+        w.Begin(kMain);
         for (int i = 0; i < levels; ++i)
-            w.begin(kEditor);
-        writeMeshObject(w, "Deep", triangleMesh());
+            w.Begin(kEditor);
+        WriteMeshObject(w, "Deep", triangleMesh());
         for (int i = 0; i < levels; ++i)
-            w.end();
-        writeMeshObject(w, "Shallow", triangleMesh());
-        w.end();
-        ASSERT_TRUE(load(w.take()));
+            w.End();
+        WriteMeshObject(w, "Shallow", triangleMesh());
+        w.End();
+        ASSERT_TRUE(load(w.Take()));
         ASSERT_EQ(model.ObjectCount(), levels == 30 ? 2 : 1);
         EXPECT_EQ(model.Objects.back()->Name, "Shallow");
     }

@@ -8,14 +8,14 @@
 
 namespace {
 std::vector<std::uint8_t> parentWithChild(std::uint32_t childLength) {
-    ChunkWriter w;
-    w.begin(0x1111);
-    w.begin(0x2222);
-    w.u32(0xAABBCCDD);
-    w.endWithLength(childLength);
-    w.u16(0x3333); // two more bytes of the parent
-    w.end();
-    return w.take();
+    TChunkWriter w;
+    w.Begin(0x1111);
+    w.Begin(0x2222);
+    w.U32(0xAABBCCDD);
+    w.EndWithLength(childLength);
+    w.U16(0x3333); // two more bytes of the parent
+    w.End();
+    return w.Take();
 }
 } // namespace
 
@@ -77,13 +77,13 @@ TEST(ChunkCursor, CutHeaderConsumesWhatIsLeft) {
 }
 
 TEST(ChunkCursor, NameStopsAtZeroOrTheEndAndKeeps255Bytes) {
-    ChunkWriter w;
-    w.begin(0x4000);
-    w.raw(std::string(300, 'x'));
-    w.u8(0);
-    w.raw(std::string_view("tail"));
-    w.end();
-    const auto bytes = w.take();
+    TChunkWriter w;
+    w.Begin(0x4000);
+    w.Raw(std::string(300, 'x'));
+    w.U8(0);
+    w.Raw(std::string_view("tail"));
+    w.End();
+    const auto bytes = w.Take();
     T3DModel model(0);
     TChunk chunk(&model, bytes);
     chunk.ReadHeader();

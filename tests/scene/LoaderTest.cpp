@@ -8,18 +8,18 @@ using namespace chunk3ds;
 namespace {
 
 std::vector<std::uint8_t> twoObjectScene() {
-    return scene([](ChunkWriter& w) {
-        MaterialData wood{"Wood", {10, 20, 30}, {255, 128, 0}, {0, 0, 255}, 50, "WOOD.JPG"};
-        writeMaterial(w, wood);
-        MeshData box;
+    return scene([](TChunkWriter& w) {
+        TMaterialData wood{"Wood", {10, 20, 30}, {255, 128, 0}, {0, 0, 255}, 50, "WOOD.JPG"};
+        WriteMaterial(w, wood);
+        TMeshData box;
         box.vertices = {{0, 0, 0}, {2, 4, 6}, {1, 2, 3}};
         box.faces = {{0, 1, 2}};
         box.texCoords = {{0, 0}, {1, 0}, {0, 1}};
         box.materialName = "Wood";
         box.smoothingGroups = {1};
         box.meshMatrix = true;
-        writeMeshObject(w, "1RBox", box);
-        writeMeshObject(w, "2XPlain", triangleMesh());
+        WriteMeshObject(w, "1RBox", box);
+        WriteMeshObject(w, "2XPlain", triangleMesh());
     });
 }
 
@@ -93,11 +93,11 @@ TEST_F(Loader, GaugeStartsAtOneAndStepsTwicePerObject) {
 }
 
 TEST_F(Loader, FailsWithoutMainChunkOrFile) {
-    ChunkWriter w;
-    w.begin(kEditor);
-    writeMeshObject(w, "A", triangleMesh());
-    w.end();
-    EXPECT_FALSE(load(w.take()));
+    TChunkWriter w;
+    w.Begin(kEditor);
+    WriteMeshObject(w, "A", triangleMesh());
+    w.End();
+    EXPECT_FALSE(load(w.Take()));
     EXPECT_EQ(model.ObjectCount(), 0);
     EXPECT_FALSE(model.LoadFromFile((dir / "missing.3ds").string(), schedulePath().string(), gauge, messages,
                                     textures));
@@ -108,8 +108,8 @@ TEST_F(Loader, FailsWithoutMainChunkOrFile) {
 }
 
 TEST_F(Loader, SceneWithoutNamedObjectsHasNone) {
-    ASSERT_TRUE(load(scene([](ChunkWriter& w) {
-        writeMaterial(w, {"M", {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, 0, ""});
+    ASSERT_TRUE(load(scene([](TChunkWriter& w) {
+        WriteMaterial(w, {"M", {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, 0, ""});
     })));
     EXPECT_EQ(model.ObjectCount(), 0);
     EXPECT_EQ(model.MaterialCount(), 0);
@@ -134,16 +134,16 @@ struct VersionCase {
 class VersionChunk : public SceneFixture, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(VersionChunk, WarnsAboveThreeAndLoadsOn) {
-    ChunkWriter w;
-    w.begin(kMain);
-    w.begin(kVersion);
-    w.raw(GetParam().payload);
-    w.end();
-    w.begin(kEditor);
-    writeMeshObject(w, "A", triangleMesh());
-    w.end();
-    w.end();
-    ASSERT_TRUE(load(w.take()));
+    TChunkWriter w;
+    w.Begin(kMain);
+    w.Begin(kVersion);
+    w.Raw(GetParam().payload);
+    w.End();
+    w.Begin(kEditor);
+    WriteMeshObject(w, "A", triangleMesh());
+    w.End();
+    w.End();
+    ASSERT_TRUE(load(w.Take()));
     EXPECT_EQ(model.ObjectCount(), 1);
     if (GetParam().warns) {
         ASSERT_EQ(messages.Shown.size(), 1u);
@@ -166,48 +166,48 @@ INSTANTIATE_TEST_SUITE_P(
     ByLabel());
 
 TEST_F(Loader, EditorWithoutMeshVersionKeepsItsFirstChunk) {
-    ChunkWriter w;
-    w.begin(kMain);
-    w.begin(kEditor);
-    writeMaterial(w, {"M", {0, 0, 0}, {255, 0, 0}, {0, 0, 0}, 0, ""});
-    writeMeshObject(w, "A", triangleMesh("M"));
-    w.end();
-    w.end();
-    ASSERT_TRUE(load(w.take()));
+    TChunkWriter w;
+    w.Begin(kMain);
+    w.Begin(kEditor);
+    WriteMaterial(w, {"M", {0, 0, 0}, {255, 0, 0}, {0, 0, 0}, 0, ""});
+    WriteMeshObject(w, "A", triangleMesh("M"));
+    w.End();
+    w.End();
+    ASSERT_TRUE(load(w.Take()));
     ASSERT_EQ(model.ObjectCount(), 1);
     EXPECT_FLOAT_EQ(model.Objects[0]->Material.Diffuse.Color[0], 1.0f);
 }
 
 TEST_F(Loader, ObjectsAndMaterialsOutsideTheEditorAreRead) {
-    ChunkWriter w;
-    w.begin(kMain);
-    writeMaterial(w, {"M", {0, 0, 0}, {0, 255, 0}, {0, 0, 0}, 0, ""});
-    writeMeshObject(w, "A", triangleMesh("M"));
-    w.begin(kKeyframer);
-    writeMeshObject(w, "InsideKeyframer", triangleMesh());
-    w.end();
-    w.end();
-    ASSERT_TRUE(load(w.take()));
+    TChunkWriter w;
+    w.Begin(kMain);
+    WriteMaterial(w, {"M", {0, 0, 0}, {0, 255, 0}, {0, 0, 0}, 0, ""});
+    WriteMeshObject(w, "A", triangleMesh("M"));
+    w.Begin(kKeyframer);
+    WriteMeshObject(w, "InsideKeyframer", triangleMesh());
+    w.End();
+    w.End();
+    ASSERT_TRUE(load(w.Take()));
     ASSERT_EQ(model.ObjectCount(), 1);
     EXPECT_FLOAT_EQ(model.Objects[0]->Material.Diffuse.Color[1], 1.0f);
 }
 
 TEST_F(Loader, CameraAndLightObjectsHaveNoGeometryButTakePart) {
-    const auto bytes = scene([](ChunkWriter& w) {
-        w.begin(kObject);
-        w.cstring("Camera01");
-        w.begin(kCamera);
+    const auto bytes = scene([](TChunkWriter& w) {
+        w.Begin(kObject);
+        w.CString("Camera01");
+        w.Begin(kCamera);
         for (int i = 0; i < 8; ++i)
-            w.f32(1.0f);
-        w.end();
-        w.end();
-        w.begin(kObject);
-        w.cstring("Light01");
-        w.begin(kLight);
+            w.F32(1.0f);
+        w.End();
+        w.End();
+        w.Begin(kObject);
+        w.CString("Light01");
+        w.Begin(kLight);
         for (int i = 0; i < 3; ++i)
-            w.f32(2.0f);
-        w.end();
-        w.end();
+            w.F32(2.0f);
+        w.End();
+        w.End();
     });
     ASSERT_TRUE(load(bytes));
     ASSERT_EQ(model.ObjectCount(), 2);
@@ -236,29 +236,29 @@ class MaterialMatch : public SceneFixture, public ::testing::WithParamInterface<
 
 TEST_P(MaterialMatch, CopiesTheLastFoundGroup) {
     const MatchCase& c = GetParam();
-    const auto bytes = scene([&](ChunkWriter& w) {
+    const auto bytes = scene([&](TChunkWriter& w) {
         std::uint8_t red = 0;
         for (const auto& name : c.definedBefore)
-            writeMaterial(w, {name, {0, 0, 0}, {++red, 0, 0}, {0, 0, 0}, 0, ""});
-        w.begin(kObject);
-        w.cstring("A");
-        w.begin(kTriMesh);
-        w.begin(kVertices);
-        w.u16(0);
-        w.end();
-        w.begin(kFaces);
-        w.u16(0);
+            WriteMaterial(w, {name, {0, 0, 0}, {++red, 0, 0}, {0, 0, 0}, 0, ""});
+        w.Begin(kObject);
+        w.CString("A");
+        w.Begin(kTriMesh);
+        w.Begin(kVertices);
+        w.U16(0);
+        w.End();
+        w.Begin(kFaces);
+        w.U16(0);
         for (const auto& g : c.groups) {
-            w.begin(kFaceMaterial);
-            w.cstring(g);
-            w.u16(0);
-            w.end();
+            w.Begin(kFaceMaterial);
+            w.CString(g);
+            w.U16(0);
+            w.End();
         }
-        w.end();
-        w.end();
-        w.end();
+        w.End();
+        w.End();
+        w.End();
         for (const auto& name : c.definedAfter)
-            writeMaterial(w, {name, {0, 0, 0}, {200, 0, 0}, {0, 0, 0}, 0, ""});
+            WriteMaterial(w, {name, {0, 0, 0}, {200, 0, 0}, {0, 0, 0}, 0, ""});
     });
     ASSERT_TRUE(load(bytes));
     const TMaterial& m = model.Objects[0]->Material;
@@ -286,12 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Loader, TexturedMaterialLoadsOnceAndObjectsShareItsName) {
     textures.Present["0_ModMaps\\Mixed Case.Tga"] = true;
-    const auto bytes = scene([](ChunkWriter& w) {
-        writeMaterial(w, {"T", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "Mixed Case.Tga"});
-        MeshData mesh = triangleMesh("T");
+    const auto bytes = scene([](TChunkWriter& w) {
+        WriteMaterial(w, {"T", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "Mixed Case.Tga"});
+        TMeshData mesh = triangleMesh("T");
         mesh.texCoords = {{0, 0}, {1, 0}, {0, 1}};
-        writeMeshObject(w, "A", mesh);
-        writeMeshObject(w, "B", mesh);
+        WriteMeshObject(w, "A", mesh);
+        WriteMeshObject(w, "B", mesh);
     });
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(textures.Loaded, std::vector<std::string>{"0_ModMaps\\Mixed Case.Tga"});
@@ -303,9 +303,9 @@ TEST_F(Loader, TexturedMaterialLoadsOnceAndObjectsShareItsName) {
 }
 
 TEST_F(Loader, FailedMapLeavesNoTexture) {
-    const auto bytes = scene([](ChunkWriter& w) {
-        writeMaterial(w, {"T", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "MISSING.BMP"});
-        writeMeshObject(w, "A", triangleMesh("T"));
+    const auto bytes = scene([](TChunkWriter& w) {
+        WriteMaterial(w, {"T", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "MISSING.BMP"});
+        WriteMeshObject(w, "A", triangleMesh("T"));
     });
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(textures.Loaded.size(), 1u);
@@ -317,10 +317,10 @@ TEST_F(Loader, FailedMapLeavesNoTexture) {
 TEST_F(Loader, MapOfAMaterialNoObjectUsesIsReleasedAtTheEndOfTheLoad) {
     textures.Present["0_ModMaps\\A.BMP"] = true;
     textures.Present["0_ModMaps\\B.BMP"] = true;
-    const auto bytes = scene([](ChunkWriter& w) {
-        writeMaterial(w, {"Used", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "A.BMP"});
-        writeMaterial(w, {"Unused", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "B.BMP"});
-        writeMeshObject(w, "A", triangleMesh("Used"));
+    const auto bytes = scene([](TChunkWriter& w) {
+        WriteMaterial(w, {"Used", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "A.BMP"});
+        WriteMaterial(w, {"Unused", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "B.BMP"});
+        WriteMeshObject(w, "A", triangleMesh("Used"));
     });
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(textures.Deleted, std::vector<std::uint32_t>{2});
@@ -335,20 +335,20 @@ TEST_F(Loader, MapOfAMaterialNoObjectUsesIsReleasedAtTheEndOfTheLoad) {
 TEST_F(Loader, OnlyTheFirstMapFileOfAMaterialIsLoaded) {
     textures.Present["0_ModMaps\\FIRST.BMP"] = true;
     textures.Present["0_ModMaps\\SECOND.BMP"] = true;
-    const auto bytes = scene([](ChunkWriter& w) {
-        w.begin(kMaterial);
-        w.begin(kMatName);
-        w.cstring("T");
-        w.end();
+    const auto bytes = scene([](TChunkWriter& w) {
+        w.Begin(kMaterial);
+        w.Begin(kMatName);
+        w.CString("T");
+        w.End();
         for (const char* file : {"FIRST.BMP", "SECOND.BMP"}) {
-            w.begin(kMatTexMap);
-            w.begin(kMapFile);
-            w.cstring(file);
-            w.end();
-            w.end();
+            w.Begin(kMatTexMap);
+            w.Begin(kMapFile);
+            w.CString(file);
+            w.End();
+            w.End();
         }
-        w.end();
-        writeMeshObject(w, "A", triangleMesh("T"));
+        w.End();
+        WriteMeshObject(w, "A", triangleMesh("T"));
     });
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(textures.Loaded, std::vector<std::string>{"0_ModMaps\\FIRST.BMP"});
@@ -365,38 +365,38 @@ struct FormCase {
 };
 
 std::vector<std::uint8_t> floats(std::initializer_list<float> values) {
-    ChunkWriter w;
+    TChunkWriter w;
     for (float v : values)
-        w.f32(v);
-    return w.take();
+        w.F32(v);
+    return w.Take();
 }
 
 class ColourForm : public SceneFixture, public ::testing::WithParamInterface<FormCase> {};
 
 TEST_P(ColourForm, FirstSubChunkGivesTheColour) {
     const FormCase& c = GetParam();
-    const auto bytes = scene([&](ChunkWriter& w) {
-        w.begin(kMaterial);
-        w.begin(kMatName);
-        w.cstring("M");
-        w.end();
-        w.begin(kMatDiffuse);
-        w.begin(c.form);
-        w.raw(c.payload);
-        w.end();
-        w.begin(kLinColor24); // a gamma copy with other values, never taken
-        w.u8(7);
-        w.u8(7);
-        w.u8(7);
-        w.end();
-        w.end();
-        w.begin(kMatShininess); // still read after the colour chunk
-        w.begin(kPercentInt);
-        w.u16(25);
-        w.end();
-        w.end();
-        w.end();
-        writeMeshObject(w, "A", triangleMesh("M"));
+    const auto bytes = scene([&](TChunkWriter& w) {
+        w.Begin(kMaterial);
+        w.Begin(kMatName);
+        w.CString("M");
+        w.End();
+        w.Begin(kMatDiffuse);
+        w.Begin(c.form);
+        w.Raw(c.payload);
+        w.End();
+        w.Begin(kLinColor24); // a gamma copy with other values, never taken
+        w.U8(7);
+        w.U8(7);
+        w.U8(7);
+        w.End();
+        w.End();
+        w.Begin(kMatShininess); // still read after the colour chunk
+        w.Begin(kPercentInt);
+        w.U16(25);
+        w.End();
+        w.End();
+        w.End();
+        WriteMeshObject(w, "A", triangleMesh("M"));
     });
     ASSERT_TRUE(load(bytes));
     const TMaterial& m = model.Objects[0]->Material;
@@ -421,18 +421,18 @@ class ShininessForm : public SceneFixture, public ::testing::WithParamInterface<
 
 TEST_P(ShininessForm, PercentGivesTheExponent) {
     const FormCase& c = GetParam();
-    const auto bytes = scene([&](ChunkWriter& w) {
-        w.begin(kMaterial);
-        w.begin(kMatName);
-        w.cstring("M");
-        w.end();
-        w.begin(kMatShininess);
-        w.begin(c.form);
-        w.raw(c.payload);
-        w.end();
-        w.end();
-        w.end();
-        writeMeshObject(w, "A", triangleMesh("M"));
+    const auto bytes = scene([&](TChunkWriter& w) {
+        w.Begin(kMaterial);
+        w.Begin(kMatName);
+        w.CString("M");
+        w.End();
+        w.Begin(kMatShininess);
+        w.Begin(c.form);
+        w.Raw(c.payload);
+        w.End();
+        w.End();
+        w.End();
+        WriteMeshObject(w, "A", triangleMesh("M"));
     });
     ASSERT_TRUE(load(bytes));
     EXPECT_FLOAT_EQ(model.Objects[0]->Material.Shininess, c.expected);

@@ -17,7 +17,7 @@
 #include "LoadRecorders.h"
 
 // Hands out texture names 1, 2, ... for every path it is told exists.
-class RecordingTextures : public ITextureService {
+class TRecordingTextures : public ITextureService {
   public:
     bool LoadMap(const std::string& path, std::uint32_t& textureId) override {
         Loaded.push_back(path);
@@ -36,9 +36,9 @@ class RecordingTextures : public ITextureService {
 };
 
 // A fresh folder under the system temp folder, removed with everything in it at the end.
-class TempDir {
+class TTempDir {
   public:
-    TempDir() {
+    TTempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // The process id keeps two builds' test runs apart.
         std::string name = "divare-scene-" + std::to_string(::getpid()) + "-" +
@@ -49,14 +49,14 @@ class TempDir {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
-    ~TempDir() {
+    ~TTempDir() {
         std::error_code ignored;
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+    TTempDir(const TTempDir&) = delete;
+    TTempDir& operator=(const TTempDir&) = delete;
 
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
     const std::filesystem::path& path() const { return path_; }

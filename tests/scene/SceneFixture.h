@@ -1,4 +1,4 @@
-// A temp working folder, the recorders and a model, loaded from bytes written by ChunkWriter.
+// A temp working folder, the recorders and a model, loaded from bytes written by TChunkWriter.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +13,12 @@
 
 // A scene whose editor chunk holds what body writes, closed properly.
 template <typename Body> std::vector<std::uint8_t> scene(Body body) {
-    ChunkWriter w;
-    beginScene(w);
+    TChunkWriter w;
+    BeginScene(w);
     body(w);
-    w.end(); // editor
-    w.end(); // main
-    return w.take();
+    w.End(); // editor
+    w.End(); // main
+    return w.Take();
 }
 
 // Names the cases of a table by their label field.
@@ -36,16 +36,16 @@ class SceneFixture : public ::testing::Test {
     std::filesystem::path scenePath() const { return dir / "scene.3ds"; }
     std::filesystem::path schedulePath() const { return dir / "schedule.csv"; }
 
-    TempDir dir;
-    RecordingGauge gauge;
-    RecordingMessages messages;
-    RecordingTextures textures;
+    TTempDir dir;
+    TRecordingGauge gauge;
+    TRecordingMessages messages;
+    TRecordingTextures textures;
     T3DModel model{kReferenceDate};
 };
 
 // The file's (x, y, z) of a unit right triangle in the ground plane, and its face.
-inline MeshData triangleMesh(const std::string& material = "") {
-    MeshData mesh;
+inline TMeshData triangleMesh(const std::string& material = "") {
+    TMeshData mesh;
     mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     mesh.faces = {{0, 1, 2}};
     mesh.materialName = material;

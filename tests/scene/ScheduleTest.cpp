@@ -12,9 +12,9 @@ using namespace chunk3ds;
 namespace {
 
 std::vector<std::uint8_t> namedObjects(const std::vector<std::string>& names) {
-    return scene([&](ChunkWriter& w) {
+    return scene([&](TChunkWriter& w) {
         for (const auto& name : names)
-            writeMeshObject(w, name, triangleMesh());
+            WriteMeshObject(w, name, triangleMesh());
     });
 }
 
@@ -99,26 +99,26 @@ TEST_F(Schedule, EmptyFileBindsNothingAndStaysEmpty) {
 TEST_F(Schedule, ObjectsBeforeAnyEditorChunkStillCheckTheFileFirst) {
     const std::string text = "A;02/01/2016;03/02/2016;;;S;1;2\r\n";
     writeFile(schedulePath(), text);
-    ChunkWriter w;
-    w.begin(kMain);
-    writeMeshObject(w, "A", triangleMesh());
-    writeMeshObject(w, "B", triangleMesh());
-    w.end();
-    ASSERT_TRUE(load(w.take()));
+    TChunkWriter w;
+    w.Begin(kMain);
+    WriteMeshObject(w, "A", triangleMesh());
+    WriteMeshObject(w, "B", triangleMesh());
+    w.End();
+    ASSERT_TRUE(load(w.Take()));
     EXPECT_EQ(object(0).Status, 'S');
     EXPECT_EQ(readFile(schedulePath()), text); // B gets no line in an existing file
 }
 
 TEST_F(Schedule, SecondEditorChunkOfAFreshFileKeepsAppending) {
-    ChunkWriter w;
-    beginScene(w);
-    writeMeshObject(w, "A", triangleMesh());
-    w.end();
-    w.begin(kEditor);
-    writeMeshObject(w, "B", triangleMesh());
-    w.end();
-    w.end();
-    ASSERT_TRUE(load(w.take()));
+    TChunkWriter w;
+    BeginScene(w);
+    WriteMeshObject(w, "A", triangleMesh());
+    w.End();
+    w.Begin(kEditor);
+    WriteMeshObject(w, "B", triangleMesh());
+    w.End();
+    w.End();
+    ASSERT_TRUE(load(w.Take()));
     EXPECT_EQ(readFile(schedulePath()), templateLine("A") + templateLine("B"));
     EXPECT_EQ(object(1).Status, 'A');
 }
@@ -227,23 +227,23 @@ TEST_F(ScheduleFailure, DeviceInPlaceOfTheFile) {
 TEST_F(ScheduleFailure, TemplateLineCannotBeWritten) {
     // The file is created at the editor chunk; the material's map load, which comes before the
     // objects, then puts a folder in its place, so the first append fails.
-    class Saboteur : public RecordingTextures {
+    class Saboteur : public TRecordingTextures {
       public:
         explicit Saboteur(std::filesystem::path file) : file_(std::move(file)) {}
         bool LoadMap(const std::string& path, std::uint32_t& textureId) override {
             EXPECT_EQ(readFile(file_), "");
             std::filesystem::remove(file_);
             std::filesystem::create_directory(file_);
-            return RecordingTextures::LoadMap(path, textureId);
+            return TRecordingTextures::LoadMap(path, textureId);
         }
 
       private:
         std::filesystem::path file_;
     } saboteur(schedulePath());
-    writeFile(scenePath(), scene([](ChunkWriter& w) {
-                  writeMaterial(w, {"M", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "M.BMP"});
-                  writeMeshObject(w, "A", triangleMesh("M"));
-                  writeMeshObject(w, "B", triangleMesh("M"));
+    writeFile(scenePath(), scene([](TChunkWriter& w) {
+                  WriteMaterial(w, {"M", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, "M.BMP"});
+                  WriteMeshObject(w, "A", triangleMesh("M"));
+                  WriteMeshObject(w, "B", triangleMesh("M"));
               }));
     ASSERT_TRUE(model.LoadFromFile(scenePath().string(), schedulePath().string(), gauge, messages, saboteur));
     ASSERT_EQ(messages.Shown.size(), 1u);

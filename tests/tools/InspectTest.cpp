@@ -33,7 +33,7 @@ struct EscapeCase {
 class JsonStringTest : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(JsonStringTest, EscapesAndConvertsToUtf8) {
-    EXPECT_EQ(jsonString(GetParam().input), GetParam().json);
+    EXPECT_EQ(JsonString(GetParam().input), GetParam().json);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,7 +51,7 @@ class JsonTextTest : public testing::TestWithParam<EscapeCase> {};
 
 // Messages come as UTF-8; bytes that are not UTF-8 must still give valid JSON.
 TEST_P(JsonTextTest, KeepsUtf8AndReadsAnythingElseAsWindows1252) {
-    EXPECT_EQ(jsonText(GetParam().input), GetParam().json);
+    EXPECT_EQ(JsonText(GetParam().input), GetParam().json);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,21 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return CaseName(testCase.param.input, testCase.index); });
 
 TEST(JsonNumberTest, NonFiniteValuesAreNull) {
-    EXPECT_EQ(jsonNumber(std::numeric_limits<float>::quiet_NaN()), "null");
-    EXPECT_EQ(jsonNumber(std::numeric_limits<float>::infinity()), "null");
-    EXPECT_EQ(jsonNumber(-std::numeric_limits<double>::infinity()), "null");
+    EXPECT_EQ(JsonNumber(std::numeric_limits<float>::quiet_NaN()), "null");
+    EXPECT_EQ(JsonNumber(std::numeric_limits<float>::infinity()), "null");
+    EXPECT_EQ(JsonNumber(-std::numeric_limits<double>::infinity()), "null");
 }
 
 TEST(JsonNumberTest, FloatsReadBackToTheSameValue) {
     const float values[] = {
         0.1f, 1.0f / 255.0f, 128.0f - 50 * 1.28f, -3.4028235e38f, 1.17549435e-38f, 1e-45f, 6000.0f, -0.0f};
     for (float v : values) {
-        const std::string text = jsonNumber(v);
+        const std::string text = JsonNumber(v);
         EXPECT_EQ(std::strtof(text.c_str(), nullptr), v) << text;
         EXPECT_EQ(text.find_first_not_of("0123456789.-+e"), std::string::npos) << text;
     }
-    EXPECT_EQ(jsonNumber(42125.0), "42125");
-    EXPECT_EQ(jsonNumber(42125.75), "42125.75");
+    EXPECT_EQ(JsonNumber(42125.0), "42125");
+    EXPECT_EQ(JsonNumber(42125.75), "42125.75");
 }
 
 TEST(SceneJsonTest, HasTheModelsFieldsInOrder) {
@@ -102,7 +102,7 @@ TEST(SceneJsonTest, HasTheModelsFieldsInOrder) {
     o->ActualEnd = 42200.5;
     o->Status = '0';
     o->Volume = 2.5f;
-    LoadOutcome outcome{true, {{"Unsupported file version.", "Warning \xC3\xA2"}}, 3};
+    TLoadOutcome outcome{true, {{"Unsupported file version.", "Warning \xC3\xA2"}}, 3};
 
     const std::string object =
         "{\"Number\":1,\"Name\":\"1R\\\"Caf\xC3\xA9\",\"VertexCount\":1,\"FaceCount\":0,\"TexCoordCount\":1,"
@@ -112,12 +112,12 @@ TEST(SceneJsonTest, HasTheModelsFieldsInOrder) {
         "\"PlannedStart\":42125,\"PlannedEnd\":42125,\"ActualStart\":0,\"ActualEnd\":42200.5,"
         "\"Status\":\"0\",\"Volume\":2.5,\"SecondQuantity\":0";
     EXPECT_EQ(
-        sceneJson(outcome, model, false),
+        SceneJson(outcome, model, false),
         "{\"loaded\":true,\"messages\":[[\"Unsupported file version.\",\"Warning \xC3\xA2\"]],\"gauge\":3,"
         "\"objects\":[\n" +
             object + "}]}\n");
     EXPECT_EQ(
-        sceneJson(outcome, model, true),
+        SceneJson(outcome, model, true),
         "{\"loaded\":true,\"messages\":[[\"Unsupported file version.\",\"Warning \xC3\xA2\"]],\"gauge\":3,"
         "\"objects\":[\n" +
             object + ",\"Normals\":[[0,null,1]]}]}\n");
@@ -125,7 +125,7 @@ TEST(SceneJsonTest, HasTheModelsFieldsInOrder) {
 
 TEST(SceneJsonTest, EmptyModel) {
     T3DModel model(42125.0);
-    EXPECT_EQ(sceneJson(LoadOutcome{}, model, true),
+    EXPECT_EQ(SceneJson(TLoadOutcome{}, model, true),
               "{\"loaded\":false,\"messages\":[],\"gauge\":0,\"objects\":[]}\n");
 }
 
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return CaseName(testCase.param.scenePath, testCase.index); });
 
 TEST_F(InScratchFolder, ServiceRecordsEveryRequestAndNumbersTheFoundOnes) {
-    MapFileService maps;
+    TMapFileService maps;
     std::uint32_t id = 77;
     EXPECT_TRUE(maps.LoadMap("0_ModMaps\\terra.JPG", id));
     EXPECT_EQ(id, 1u);
@@ -188,10 +188,10 @@ TEST_F(InScratchFolder, ServiceRecordsEveryRequestAndNumbersTheFoundOnes) {
     EXPECT_EQ(id, 1u);
     EXPECT_TRUE(maps.LoadMap("0_ModMaps\\rocha.bmp", id));
     EXPECT_EQ(id, 2u);
-    ASSERT_EQ(maps.requests().size(), 3u);
-    EXPECT_EQ(maps.requests()[0].found, "0_ModMaps/Terra.jpg");
-    EXPECT_EQ(maps.requests()[1].path, "0_ModMaps\\none.jpg");
-    EXPECT_EQ(maps.requests()[1].found, "");
+    ASSERT_EQ(maps.Requests().size(), 3u);
+    EXPECT_EQ(maps.Requests()[0].found, "0_ModMaps/Terra.jpg");
+    EXPECT_EQ(maps.Requests()[1].path, "0_ModMaps\\none.jpg");
+    EXPECT_EQ(maps.Requests()[1].found, "");
 }
 
 // The executable itself: exit status, and the JSON of a scene read by the real reader.
@@ -217,24 +217,24 @@ RunResult runInspect(const std::string& arguments) {
 class InspectRunTest : public InScratchFolder {
   protected:
     void writeScene() {
-        ChunkWriter w;
-        beginScene(w);
-        MaterialData m;
+        TChunkWriter w;
+        BeginScene(w);
+        TMaterialData m;
         m.name = "Terra";
         m.diffuse = {255, 0, 0};
         m.shininessPercent = 50;
         m.mapFile = "TERRA.JPG";
-        writeMaterial(w, m);
-        MeshData mesh;
+        WriteMaterial(w, m);
+        TMeshData mesh;
         mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
         mesh.faces = {{0, 1, 2}};
         mesh.texCoords = {{0, 0}, {1, 0}, {0, 1}};
         mesh.materialName = "Terra";
-        writeMeshObject(w, "1R\"Caf\xE9", mesh);
-        w.end();
-        w.end();
+        WriteMeshObject(w, "1R\"Caf\xE9", mesh);
+        w.End();
+        w.End();
         std::ofstream("scene.3ds", std::ios::binary)
-            .write(reinterpret_cast<const char*>(w.bytes().data()), static_cast<std::streamsize>(w.size()));
+            .write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Size()));
     }
 };
 

@@ -8,29 +8,23 @@
 #include "SceneFileCheck.h"
 
 std::vector<std::uint8_t> FixtureScene(const std::vector<std::string>& names, std::size_t totalSize) {
-    ChunkWriter w;
-    beginScene(w);
-    writeMaterial(w, MaterialData{"Concreto", {90, 90, 90}, {180, 180, 170}, {40, 40, 40}, 20, {}});
+    TChunkWriter w;
+    BeginScene(w);
+    WriteMaterial(w, TMaterialData{"Concreto", {90, 90, 90}, {180, 180, 170}, {40, 40, 40}, 20, {}});
     float x = -200;
     for (const std::string& name : names) {
-        MeshData quad;
+        TMeshData quad;
         quad.vertices = {{x, -40, 0}, {x + 30, -40, 0}, {x + 30, 40, 60}, {x, 40, 60}};
         quad.faces = {{0, 1, 2}, {0, 2, 3}};
         quad.materialName = "Concreto";
-        writeMeshObject(w, name, quad);
+        WriteMeshObject(w, name, quad);
         x += 40;
     }
-    w.end(); // editor
+    w.End(); // editor
     // An id the reader does not know: skipped by its length.
-    constexpr std::size_t kHeader = 6;
-    if (w.size() + kHeader > totalSize)
-        throw std::runtime_error("fixture scene larger than the accepted size");
-    const std::size_t padding = totalSize - w.size() - kHeader;
-    w.begin(0x7F7F);
-    w.raw(std::vector<std::uint8_t>(padding, 0));
-    w.end();
-    w.end(); // main
-    return w.take();
+    if (!w.PadTo(0x7F7F, totalSize)) throw std::runtime_error("fixture scene larger than the accepted size");
+    w.End(); // main
+    return w.Take();
 }
 
 void WriteFixtureSite(const QString& dir, const std::vector<std::string>& names,

@@ -48,11 +48,11 @@ int main(int argc, char** argv) {
     if (positional != 2) return usage();
 
     // The services first: the model deletes its texture names through maps when it goes.
-    RecordingGauge gauge;
-    RecordingMessages messages;
-    MapFileService maps;
+    TRecordingGauge gauge;
+    TRecordingMessages messages;
+    TMapFileService maps;
     T3DModel model(kReferenceDate);
-    LoadOutcome outcome;
+    TLoadOutcome outcome;
     bool broken = false;
     try {
         outcome.loaded = model.LoadFromFile(scene, schedule, gauge, messages, maps);
@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     outcome.messages = messages.Shown;
     outcome.gauge = gauge.Position;
 
-    const std::string text = json ? sceneJson(outcome, model, normals)
-                                  : sceneText(scene, outcome, model, maps.requests(), normals);
+    const std::string text = json ? SceneJson(outcome, model, normals)
+                                  : SceneText(scene, outcome, model, maps.Requests(), normals);
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0) {
         std::perror("divare-inspect: writing the output");

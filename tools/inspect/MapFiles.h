@@ -8,19 +8,19 @@
 
 #include "LoadServices.h"
 
-struct MapRequest {
+struct TMapRequest {
     std::string path;  // as the scene gave it (Windows-1252, '\' separators)
     std::string found; // the file that answered, empty when none did
 };
 
-class MapFileService : public ITextureService {
+class TMapFileService : public ITextureService {
   public:
     bool LoadMap(const std::string& path, std::uint32_t& textureId) override;
     void DeleteTexture(std::uint32_t) override {}
 
-    const std::vector<MapRequest>& requests() const { return requests_; }
+    const std::vector<TMapRequest>& Requests() const { return requests_; }
 
   private:
-    std::vector<MapRequest> requests_;
+    std::vector<TMapRequest> requests_;
     std::uint32_t nextId_ = 1;
 };

@@ -19,14 +19,14 @@ template <typename T> std::string shortest(T value) {
 }
 
 std::string vectorJson(const Vector3& v) {
-    return '[' + jsonNumber(v.X) + ',' + jsonNumber(v.Y) + ',' + jsonNumber(v.Z) + ']';
+    return '[' + JsonNumber(v.X) + ',' + JsonNumber(v.Y) + ',' + JsonNumber(v.Z) + ']';
 }
 
 std::string colorJson(const TMaterialProperties& p) {
     std::string out = "[";
     for (std::size_t i = 0; i < p.Color.size(); ++i) {
         if (i) out += ',';
-        out += jsonNumber(p.Color[i]);
+        out += JsonNumber(p.Color[i]);
     }
     return out + ']';
 }
@@ -56,20 +56,20 @@ class JsonFields {
 std::string materialJson(const TMaterial& m) {
     std::string out;
     JsonFields fields(out);
-    fields.add("Name", jsonString(m.Name));
-    fields.add("TextureFile", jsonString(m.TextureFile));
+    fields.add("Name", JsonString(m.Name));
+    fields.add("TextureFile", JsonString(m.TextureFile));
     fields.add("HasTexture", m.HasTexture ? "true" : "false");
     fields.add("Ambient", colorJson(m.Ambient));
     fields.add("Diffuse", colorJson(m.Diffuse));
     fields.add("Specular", colorJson(m.Specular));
-    fields.add("Shininess", jsonNumber(m.Shininess));
+    fields.add("Shininess", JsonNumber(m.Shininess));
     return out;
 }
 
 void appendObjectJson(std::string& out, const T3DObject& o, bool withNormals) {
     JsonFields fields(out);
     fields.add("Number", std::to_string(o.Number));
-    fields.add("Name", jsonString(o.Name));
+    fields.add("Name", JsonString(o.Name));
     fields.add("VertexCount", std::to_string(o.VertexCount));
     fields.add("FaceCount", std::to_string(o.FaceCount));
     fields.add("TexCoordCount", std::to_string(o.TexCoordCount));
@@ -77,13 +77,13 @@ void appendObjectJson(std::string& out, const T3DObject& o, bool withNormals) {
     fields.add("BoundsMax", vectorJson(o.BoundsMax));
     fields.add("BoundsSize", vectorJson(o.BoundsSize));
     fields.add("Material", materialJson(o.Material));
-    fields.add("PlannedStart", jsonNumber(o.PlannedStart));
-    fields.add("PlannedEnd", jsonNumber(o.PlannedEnd));
-    fields.add("ActualStart", jsonNumber(o.ActualStart));
-    fields.add("ActualEnd", jsonNumber(o.ActualEnd));
-    fields.add("Status", jsonString(std::string_view(&o.Status, 1)));
-    fields.add("Volume", jsonNumber(o.Volume));
-    fields.add("SecondQuantity", jsonNumber(o.SecondQuantity));
+    fields.add("PlannedStart", JsonNumber(o.PlannedStart));
+    fields.add("PlannedEnd", JsonNumber(o.PlannedEnd));
+    fields.add("ActualStart", JsonNumber(o.ActualStart));
+    fields.add("ActualEnd", JsonNumber(o.ActualEnd));
+    fields.add("Status", JsonString(std::string_view(&o.Status, 1)));
+    fields.add("Volume", JsonNumber(o.Volume));
+    fields.add("SecondQuantity", JsonNumber(o.SecondQuantity));
     if (withNormals) {
         std::string normals = "[";
         for (std::size_t i = 0; i < o.Normals.size(); ++i) {
@@ -157,22 +157,22 @@ std::string escapedUtf8(std::string_view utf8) {
 
 } // namespace
 
-std::string jsonString(std::string_view cp1252) {
+std::string JsonString(std::string_view cp1252) {
     return escapedUtf8(Cp1252ToUtf8(cp1252));
 }
 
-std::string jsonText(std::string_view utf8) {
+std::string JsonText(std::string_view utf8) {
     return isUtf8(utf8) ? escapedUtf8(utf8) : escapedUtf8(Cp1252ToUtf8(utf8));
 }
 
-std::string jsonNumber(float value) {
+std::string JsonNumber(float value) {
     return shortest(value);
 }
-std::string jsonNumber(double value) {
+std::string JsonNumber(double value) {
     return shortest(value);
 }
 
-std::string sceneJson(const LoadOutcome& outcome, const T3DModel& model, bool withNormals) {
+std::string SceneJson(const TLoadOutcome& outcome, const T3DModel& model, bool withNormals) {
     std::string out;
     out += "{\"loaded\":";
     out += outcome.loaded ? "true" : "false";
@@ -180,9 +180,9 @@ std::string sceneJson(const LoadOutcome& outcome, const T3DModel& model, bool wi
     for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
         if (i) out += ',';
         out += '[';
-        out += jsonText(outcome.messages[i].first);
+        out += JsonText(outcome.messages[i].first);
         out += ',';
-        out += jsonText(outcome.messages[i].second);
+        out += JsonText(outcome.messages[i].second);
         out += ']';
     }
     out += "],\"gauge\":";
@@ -199,36 +199,36 @@ std::string sceneJson(const LoadOutcome& outcome, const T3DModel& model, bool wi
     return out;
 }
 
-std::string sceneText(const std::string& sceneFile, const LoadOutcome& outcome, const T3DModel& model,
-                      const std::vector<MapRequest>& maps, bool withNormals) {
+std::string SceneText(const std::string& sceneFile, const TLoadOutcome& outcome, const T3DModel& model,
+                      const std::vector<TMapRequest>& maps, bool withNormals) {
     std::string out;
-    out += "scene     " + jsonText(sceneFile) + "\n";
+    out += "scene     " + JsonText(sceneFile) + "\n";
     out += "loaded    " + std::string(outcome.loaded ? "yes" : "no") + "\n";
     out += "objects   " + std::to_string(model.ObjectCount()) + "\n";
     out += "gauge     " + std::to_string(outcome.gauge) + "\n";
     for (const auto& [text, caption] : outcome.messages)
-        out += "message   " + jsonText(text) + " caption " + jsonText(caption) + "\n";
+        out += "message   " + JsonText(text) + " caption " + JsonText(caption) + "\n";
     for (const auto& m : maps)
-        out += "map       " + jsonString(m.path) + (m.found.empty() ? " not found" : " found as " + m.found) +
+        out += "map       " + JsonString(m.path) + (m.found.empty() ? " not found" : " found as " + m.found) +
                "\n";
 
     for (const auto& object : model.Objects) {
         const T3DObject& o = *object;
         const TMaterial& m = o.Material;
-        out += "\n#" + std::to_string(o.Number) + " " + jsonString(o.Name) + "\n";
+        out += "\n#" + std::to_string(o.Number) + " " + JsonString(o.Name) + "\n";
         out += "  geometry  " + std::to_string(o.VertexCount) + " vertices, " + std::to_string(o.FaceCount) +
                " faces, " + std::to_string(o.TexCoordCount) + " texture coordinates\n";
         out += "  bounds    min " + vectorText(o.BoundsMin) + "  max " + vectorText(o.BoundsMax) + "  size " +
                vectorText(o.BoundsSize) + "\n";
-        out += "  material  " + jsonString(m.Name) + "  shininess " + shortest(m.Shininess);
+        out += "  material  " + JsonString(m.Name) + "  shininess " + shortest(m.Shininess);
         if (!m.TextureFile.empty())
-            out += "  map " + jsonString(m.TextureFile) + (m.HasTexture ? " (found)" : " (not found)");
+            out += "  map " + JsonString(m.TextureFile) + (m.HasTexture ? " (found)" : " (not found)");
         out += "\n";
         out += "            ambient " + colorText(m.Ambient) + "  diffuse " + colorText(m.Diffuse) +
                "  specular " + colorText(m.Specular) + "\n";
         out += "  planned   " + FormatDate(o.PlannedStart) + " to " + FormatDate(o.PlannedEnd) + "\n";
         out += "  actual    " + FormatDate(o.ActualStart) + " to " + FormatDate(o.ActualEnd) + "\n";
-        out += "  status    " + jsonString(std::string_view(&o.Status, 1)) + "  volume " +
+        out += "  status    " + JsonString(std::string_view(&o.Status, 1)) + "  volume " +
                shortest(o.Volume) + "  second quantity " + shortest(o.SecondQuantity) + "\n";
         if (withNormals)
             for (std::size_t i = 0; i < o.Normals.size(); ++i)

@@ -19,25 +19,25 @@
 #include "LoadRecorders.h"
 
 class T3DModel;
-struct MapRequest;
+struct TMapRequest;
 
-using Message = std::pair<std::string, std::string>; // text, caption
+using TMessage = std::pair<std::string, std::string>; // text, caption
 
-struct LoadOutcome {
+struct TLoadOutcome {
     bool loaded = false;
-    std::vector<Message> messages;
+    std::vector<TMessage> messages;
     int gauge = 0;
 };
 
 // A JSON string literal, quotes included, of Windows-1252 bytes (names, map files).
-std::string jsonString(std::string_view cp1252);
+std::string JsonString(std::string_view cp1252);
 // The same for text that is UTF-8 already (the load's messages are written in the sources'
 // encoding); text that is not valid UTF-8 is read as Windows-1252 so the JSON stays valid.
-std::string jsonText(std::string_view utf8);
+std::string JsonText(std::string_view utf8);
 // Shortest round-trip form; null for NaN and infinities.
-std::string jsonNumber(float value);
-std::string jsonNumber(double value);
+std::string JsonNumber(float value);
+std::string JsonNumber(double value);
 
-std::string sceneJson(const LoadOutcome& outcome, const T3DModel& model, bool withNormals);
-std::string sceneText(const std::string& sceneFile, const LoadOutcome& outcome, const T3DModel& model,
-                      const std::vector<MapRequest>& maps, bool withNormals);
+std::string SceneJson(const TLoadOutcome& outcome, const T3DModel& model, bool withNormals);
+std::string SceneText(const std::string& sceneFile, const TLoadOutcome& outcome, const T3DModel& model,
+                      const std::vector<TMapRequest>& maps, bool withNormals);

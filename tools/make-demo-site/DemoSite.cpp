@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
+
+#include "TextFormats.h"
+#include "WholeFile.h"
 
 namespace demosite {
 
@@ -13,53 +15,53 @@ namespace {
 // Not a 3DS chunk id: every reader skips it by its length, at whatever level it meets it.
 constexpr std::uint16_t kFillerChunk = 0x0FAD;
 
-void writeLightObject(ChunkWriter& w, const SiteObject& o) {
-    w.begin(chunk3ds::kObject);
-    w.cstring(o.name);
-    w.begin(chunk3ds::kLight);
+void writeLightObject(TChunkWriter& w, const TSiteObject& o) {
+    w.Begin(chunk3ds::kObject);
+    w.CString(o.name);
+    w.Begin(chunk3ds::kLight);
     for (float c : o.position)
-        w.f32(c);
-    w.begin(chunk3ds::kColorF);
+        w.F32(c);
+    w.Begin(chunk3ds::kColorF);
     for (float c : {1.0f, 0.96f, 0.88f})
-        w.f32(c);
-    w.end();
-    w.end();
-    w.end();
+        w.F32(c);
+    w.End();
+    w.End();
+    w.End();
 }
 
-void writeCameraObject(ChunkWriter& w, const SiteObject& o) {
-    w.begin(chunk3ds::kObject);
-    w.cstring(o.name);
-    w.begin(chunk3ds::kCamera);
+void writeCameraObject(TChunkWriter& w, const TSiteObject& o) {
+    w.Begin(chunk3ds::kObject);
+    w.CString(o.name);
+    w.Begin(chunk3ds::kCamera);
     for (float c : o.position)
-        w.f32(c);
+        w.F32(c);
     for (float c : o.target)
-        w.f32(c);
-    w.f32(0.0f);  // bank angle
-    w.f32(43.5f); // lens in mm: about the viewer's 45 degree field
-    w.end();
-    w.end();
+        w.F32(c);
+    w.F32(0.0f);  // bank angle
+    w.F32(43.5f); // lens in mm: about the viewer's 45 degree field
+    w.End();
+    w.End();
 }
 
-ChunkWriter geometry(const DemoScene& scene) {
-    ChunkWriter w;
-    beginScene(w);
+TChunkWriter geometry(const TDemoScene& scene) {
+    TChunkWriter w;
+    BeginScene(w);
     for (const auto& m : scene.materials)
-        writeMaterial(w, m);
+        WriteMaterial(w, m);
     for (const auto& o : scene.objects) {
         switch (o.kind) {
-        case ObjectKind::Mesh:
-            writeMeshObject(w, o.name, o.mesh);
+        case TObjectKind::Mesh:
+            WriteMeshObject(w, o.name, o.mesh);
             break;
-        case ObjectKind::Light:
+        case TObjectKind::Light:
             writeLightObject(w, o);
             break;
-        case ObjectKind::Camera:
+        case TObjectKind::Camera:
             writeCameraObject(w, o);
             break;
         }
     }
-    w.end(); // editor
+    w.End(); // editor
     return w;
 }
 
@@ -70,13 +72,6 @@ std::string quantity(double x) {
     s += static_cast<char>('0' + frac / 10);
     s += static_cast<char>('0' + frac % 10);
     return s;
-}
-
-bool readFile(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 // Writes beside the target and renames, so a failed run never leaves half a file.
@@ -106,27 +101,21 @@ bool writeFile(const std::filesystem::path& path, const void* data, std::size_t 
 
 } // namespace
 
-std::vector<std::uint8_t> sceneFileBytes(const DemoScene& scene) {
-    ChunkWriter w = geometry(scene);
-    const std::size_t header = 6;
-    if (w.size() + header > kSceneFileSize)
+std::vector<std::uint8_t> SceneFileBytes(const TDemoScene& scene) {
+    TChunkWriter w = geometry(scene);
+    if (!w.PadTo(kFillerChunk, kSceneFileSize))
         throw std::length_error("the demo geometry is larger than the scene file");
-    w.begin(kFillerChunk);
-    const std::size_t zeros = kSceneFileSize - w.size();
-    for (std::size_t i = 0; i < zeros; ++i)
-        w.u8(0);
-    w.end();
-    w.end(); // main
-    return w.take();
+    w.End(); // main
+    return w.Take();
 }
 
-std::string scheduleText(const DemoScene& scene) {
+std::string ScheduleText(const TDemoScene& scene) {
     std::string text;
     for (const auto& o : scene.objects) {
-        const ScheduleRow& r = o.schedule;
+        const TScheduleRow& r = o.schedule;
         text += o.name;
-        for (const Date* d : {&r.plannedStart, &r.plannedEnd, &r.actualStart, &r.actualEnd})
-            text += ";" + formatDate(*d);
+        for (const TDate* d : {&r.plannedStart, &r.plannedEnd, &r.actualStart, &r.actualEnd})
+            text += ";" + FormatDate(EncodeDate(d->year, d->month, d->day));
         text += ";";
         text += r.status;
         text += ";" + quantity(r.volume) + ";" + quantity(r.second) + "\r\n";
@@ -134,10 +123,10 @@ std::string scheduleText(const DemoScene& scene) {
     return text;
 }
 
-DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOptions& options) {
-    DemoSiteResult result;
-    const std::filesystem::path maps = dir / "0_ModMaps", resources = dir / "0_Resources";
-    const std::filesystem::path schedulePath = dir / kScheduleRelPath;
+TDemoSiteResult WriteDemoSite(const std::filesystem::path& dir, const TDemoSiteOptions& options) {
+    TDemoSiteResult result;
+    const std::filesystem::path maps = dir / kMapFolder, resources = dir / kResourceFolder;
+    const std::filesystem::path schedulePath = dir / NativePath(SchedulePath());
     for (const auto& folder : {maps, resources}) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
@@ -147,16 +136,16 @@ DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOpt
         }
     }
 
-    const DemoScene scene = buildDemoScene();
-    const std::string schedule = scheduleText(scene);
+    const TDemoScene scene = BuildDemoScene();
+    const std::string schedule = ScheduleText(scene);
     bool writeSchedule = options.writeSchedule;
     if (writeSchedule && std::filesystem::exists(schedulePath)) {
-        std::string existing;
-        if (!readFile(schedulePath, existing)) {
+        TFileBytes existing;
+        if (!ReadWholeFile(schedulePath, existing)) {
             result.message = "cannot read " + schedulePath.string();
             return result;
         }
-        if (existing == schedule) {
+        if (existing.Text() == schedule) {
             writeSchedule = false;
         } else if (!options.force) {
             // a schedule is user data: someone may have entered progress into it
@@ -169,14 +158,14 @@ DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOpt
 
     std::string error;
     for (const auto& pic : scene.pictures) {
-        const auto bytes = encodePicture(pic);
+        const auto bytes = EncodePicture(pic);
         if (!writeFile(maps / pic.fileName, bytes.data(), bytes.size(), error)) {
             result.message = error;
             return result;
         }
     }
-    const auto sceneBytes = sceneFileBytes(scene);
-    if (!writeFile(dir / kSceneRelPath, sceneBytes.data(), sceneBytes.size(), error)) {
+    const auto sceneBytes = SceneFileBytes(scene);
+    if (!writeFile(dir / NativePath(ScenePath()), sceneBytes.data(), sceneBytes.size(), error)) {
         result.message = error;
         return result;
     }

@@ -17,57 +17,54 @@ namespace demosite {
 
 inline constexpr auto kSceneFileSize = static_cast<std::size_t>(::kSceneFileSize);
 inline constexpr int kObjectCount = 153;
-inline constexpr const char* kSceneRelPath = "0_ModMaps/DuZUVO.TGA";
-inline constexpr const char* kScheduleRelPath = "0_Resources/KaldroVodaz.csv";
 
-struct Date {
+struct TDate {
     int year = 0, month = 0, day = 0;
 };
 
-struct ScheduleRow {
-    Date plannedStart, plannedEnd, actualStart, actualEnd;
+struct TScheduleRow {
+    TDate plannedStart, plannedEnd, actualStart, actualEnd;
     char status = '0';
     double volume = 0; // m3
     double second = 0; // area in m2 or steel in t, by category
 };
 
-enum class ObjectKind { Mesh, Light, Camera };
+enum class TObjectKind { Mesh, Light, Camera };
 
-struct SiteObject {
+struct TSiteObject {
     std::string name; // Windows-1252 bytes
-    ObjectKind kind = ObjectKind::Mesh;
-    MeshData mesh;
+    TObjectKind kind = TObjectKind::Mesh;
+    TMeshData mesh;
     std::array<float, 3> position{}; // light or camera, file axes
     std::array<float, 3> target{};   // camera
-    ScheduleRow schedule;
+    TScheduleRow schedule;
 };
 
-struct DemoScene {
-    std::vector<MaterialData> materials;
-    std::vector<SiteObject> objects; // in drawing order: opaque first, translucent last
-    std::vector<Picture> pictures;
+struct TDemoScene {
+    std::vector<TMaterialData> materials;
+    std::vector<TSiteObject> objects; // in drawing order: opaque first, translucent last
+    std::vector<TPicture> pictures;
 };
 
-DemoScene buildDemoScene();
+TDemoScene BuildDemoScene();
 
 // The scene file: real geometry, then one chunk no reader looks into that brings the file to
 // exactly kSceneFileSize bytes. Throws std::length_error when the geometry alone is too big.
-std::vector<std::uint8_t> sceneFileBytes(const DemoScene& scene);
+std::vector<std::uint8_t> SceneFileBytes(const TDemoScene& scene);
 
 // One line per object in scene order, Windows-1252, CR LF.
-std::string scheduleText(const DemoScene& scene);
-std::string formatDate(const Date& d);
+std::string ScheduleText(const TDemoScene& scene);
 
-struct DemoSiteOptions {
+struct TDemoSiteOptions {
     bool writeSchedule = true; // false: leave the schedule out, the viewer writes its template
     bool force = false;        // replace a schedule that differs from ours
 };
 
-struct DemoSiteResult {
+struct TDemoSiteResult {
     bool ok = false;
     std::string message; // what went wrong, for the user
 };
 
-DemoSiteResult writeDemoSite(const std::filesystem::path& dir, const DemoSiteOptions& options);
+TDemoSiteResult WriteDemoSite(const std::filesystem::path& dir, const TDemoSiteOptions& options);
 
 } // namespace demosite

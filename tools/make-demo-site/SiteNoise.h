@@ -6,7 +6,7 @@
 
 namespace demosite {
 
-inline std::uint64_t mix64(std::uint64_t x) {
+inline std::uint64_t Mix64(std::uint64_t x) {
     x ^= x >> 30;
     x *= 0xBF58476D1CE4E5B9ull;
     x ^= x >> 27;
@@ -16,36 +16,36 @@ inline std::uint64_t mix64(std::uint64_t x) {
 }
 
 // A value in [0, 1) for one lattice point of one noise layer.
-inline double latticeValue(std::int64_t i, std::int64_t j, std::uint32_t seed) {
-    const std::uint64_t h = mix64(static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull ^
-                                  mix64(static_cast<std::uint64_t>(j) + 0x632BE59BD9B4E019ull * (seed + 1)));
+inline double LatticeValue(std::int64_t i, std::int64_t j, std::uint32_t seed) {
+    const std::uint64_t h = Mix64(static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull ^
+                                  Mix64(static_cast<std::uint64_t>(j) + 0x632BE59BD9B4E019ull * (seed + 1)));
     return static_cast<double>(h >> 11) * (1.0 / 9007199254740992.0);
 }
 
-inline double fade(double t) {
+inline double Fade(double t) {
     return t * t * t * (t * (t * 6 - 15) + 10);
 }
 
-inline std::int64_t floorToInt(double x) {
+inline std::int64_t FloorToInt(double x) {
     const auto i = static_cast<std::int64_t>(x);
     return (x < static_cast<double>(i)) ? i - 1 : i;
 }
 
 // Smooth value noise in [-1, 1] with features one unit apart.
-inline double valueNoise(double x, double y, std::uint32_t seed) {
-    const std::int64_t ix = floorToInt(x), iy = floorToInt(y);
-    const double fx = fade(x - static_cast<double>(ix)), fy = fade(y - static_cast<double>(iy));
-    const double a = latticeValue(ix, iy, seed), b = latticeValue(ix + 1, iy, seed);
-    const double c = latticeValue(ix, iy + 1, seed), d = latticeValue(ix + 1, iy + 1, seed);
+inline double ValueNoise(double x, double y, std::uint32_t seed) {
+    const std::int64_t ix = FloorToInt(x), iy = FloorToInt(y);
+    const double fx = Fade(x - static_cast<double>(ix)), fy = Fade(y - static_cast<double>(iy));
+    const double a = LatticeValue(ix, iy, seed), b = LatticeValue(ix + 1, iy, seed);
+    const double c = LatticeValue(ix, iy + 1, seed), d = LatticeValue(ix + 1, iy + 1, seed);
     const double top = a + (b - a) * fx, bottom = c + (d - c) * fx;
     return 2.0 * (top + (bottom - top) * fy) - 1.0;
 }
 
 // Fractal sum of octaves, each half the size and half the weight of the one before; about [-1, 1].
-inline double fbm(double x, double y, int octaves, std::uint32_t seed) {
+inline double Fbm(double x, double y, int octaves, std::uint32_t seed) {
     double sum = 0, weight = 1, total = 0;
     for (int o = 0; o < octaves; ++o) {
-        sum += weight * valueNoise(x, y, seed + static_cast<std::uint32_t>(o) * 7919u);
+        sum += weight * ValueNoise(x, y, seed + static_cast<std::uint32_t>(o) * 7919u);
         total += weight;
         weight *= 0.5;
         x = x * 2.0 + 17.31;
@@ -54,31 +54,31 @@ inline double fbm(double x, double y, int octaves, std::uint32_t seed) {
     return sum / total;
 }
 
-inline double clamp01(double t) {
+inline double Clamp01(double t) {
     return t < 0 ? 0 : (t > 1 ? 1 : t);
 }
-inline double smoothstep(double e0, double e1, double x) {
-    const double t = clamp01((x - e0) / (e1 - e0));
+inline double Smoothstep(double e0, double e1, double x) {
+    const double t = Clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
 }
-inline double lerp(double a, double b, double t) {
+inline double Lerp(double a, double b, double t) {
     return a + (b - a) * t;
 }
 
 // splitmix64: a small generator with a fixed seed, for jitter in shapes and dates.
-class Rng {
+class TRng {
   public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
+    explicit TRng(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next() {
         state_ += 0x9E3779B97F4A7C15ull;
-        return mix64(state_);
+        return Mix64(state_);
     }
     // Uniform in [0, 1).
-    double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-    double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+    double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
+    double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
     // Uniform integer in [lo, hi].
-    int between(int lo, int hi) {
-        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+    int Between(int lo, int hi) {
+        return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
     }
 
   private:

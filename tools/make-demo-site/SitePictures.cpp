@@ -19,8 +19,8 @@ std::uint8_t toByte(double x) {
     return static_cast<std::uint8_t>(std::clamp(x, 0.0, 1.0) * 255.0 + 0.5);
 }
 
-Picture blank(const std::string& name, MapFormat format, int size, int channels) {
-    Picture p;
+TPicture blank(const std::string& name, TMapFormat format, int size, int channels) {
+    TPicture p;
     p.fileName = name;
     p.format = format;
     p.width = p.height = size;
@@ -29,7 +29,7 @@ Picture blank(const std::string& name, MapFormat format, int size, int channels)
     return p;
 }
 
-void put(Picture& p, int x, int y, double r, double g, double b, double a = 1.0) {
+void put(TPicture& p, int x, int y, double r, double g, double b, double a = 1.0) {
     std::uint8_t* px = &p.pixels[(static_cast<std::size_t>(y) * p.width + x) * p.channels];
     px[0] = toByte(r);
     px[1] = toByte(g);
@@ -40,11 +40,11 @@ void put(Picture& p, int x, int y, double r, double g, double b, double a = 1.0)
 // Noise that wraps around the picture's edges, so the map tiles without seams: the lattice
 // coordinates are taken modulo the period.
 double tileNoise(double x, double y, int period, std::uint32_t seed) {
-    const std::int64_t ix = floorToInt(x), iy = floorToInt(y);
-    const double fx = fade(x - static_cast<double>(ix)), fy = fade(y - static_cast<double>(iy));
+    const std::int64_t ix = FloorToInt(x), iy = FloorToInt(y);
+    const double fx = Fade(x - static_cast<double>(ix)), fy = Fade(y - static_cast<double>(iy));
     auto w = [period](std::int64_t i) { return ((i % period) + period) % period; };
-    const double a = latticeValue(w(ix), w(iy), seed), b = latticeValue(w(ix + 1), w(iy), seed);
-    const double c = latticeValue(w(ix), w(iy + 1), seed), d = latticeValue(w(ix + 1), w(iy + 1), seed);
+    const double a = LatticeValue(w(ix), w(iy), seed), b = LatticeValue(w(ix + 1), w(iy), seed);
+    const double c = LatticeValue(w(ix), w(iy + 1), seed), d = LatticeValue(w(ix + 1), w(iy + 1), seed);
     const double top = a + (b - a) * fx, bottom = c + (d - c) * fx;
     return 2.0 * (top + (bottom - top) * fy) - 1.0;
 }
@@ -64,15 +64,15 @@ double tileFbm(double x, double y, int period, int octaves, std::uint32_t seed) 
 
 } // namespace
 
-Picture rockPicture(const std::string& fileName, MapFormat format, int size) {
-    Picture p = blank(fileName, format, size, 3);
+TPicture RockPicture(const std::string& fileName, TMapFormat format, int size) {
+    TPicture p = blank(fileName, format, size, 3);
     const double k = 8.0 / size;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const double n = tileFbm(x * k, y * k, 8, 5, 101);
             // cracks: where a second noise crosses zero
             const double c = std::abs(tileFbm(x * k * 0.5, y * k * 0.5, 4, 4, 102));
-            const double crack = 1.0 - 0.45 * (1.0 - smoothstep(0.0, 0.05, c));
+            const double crack = 1.0 - 0.45 * (1.0 - Smoothstep(0.0, 0.05, c));
             const double grain = 0.06 * tileNoise(x * 0.5, y * 0.5, size / 2, 103);
             const double l = (0.50 + 0.22 * n + grain) * crack;
             put(p, x, y, l * 1.02, l * 0.98, l * 0.92);
@@ -80,8 +80,8 @@ Picture rockPicture(const std::string& fileName, MapFormat format, int size) {
     return p;
 }
 
-Picture concretePicture(const std::string& fileName, MapFormat format, int size) {
-    Picture p = blank(fileName, format, size, 3);
+TPicture ConcretePicture(const std::string& fileName, TMapFormat format, int size) {
+    TPicture p = blank(fileName, format, size, 3);
     const double k = 16.0 / size;
     const int panel = size / 4; // formwork panels leave joints and tie holes
     for (int y = 0; y < size; ++y)
@@ -93,19 +93,19 @@ Picture concretePicture(const std::string& fileName, MapFormat format, int size)
             const int hx = px - panel / 2, hy = py - panel / 4;
             if (hx * hx + hy * hy <= 2 || hx * hx + (py - 3 * panel / 4) * (py - 3 * panel / 4) <= 2)
                 l -= 0.25;
-            l -= 0.06 * smoothstep(0.4, 0.9, tileFbm(x * k * 0.25, y * k * 0.25, 4, 3, 203)); // stains
+            l -= 0.06 * Smoothstep(0.4, 0.9, tileFbm(x * k * 0.25, y * k * 0.25, 4, 3, 203)); // stains
             put(p, x, y, l, l * 0.99, l * 0.96);
         }
     return p;
 }
 
-Picture grassPicture(const std::string& fileName, MapFormat format, int size) {
-    Picture p = blank(fileName, format, size, 3);
+TPicture GrassPicture(const std::string& fileName, TMapFormat format, int size) {
+    TPicture p = blank(fileName, format, size, 3);
     const double k = 8.0 / size;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const double n = tileFbm(x * k, y * k, 8, 4, 301);
-            const double dry = smoothstep(0.2, 0.6, tileFbm(x * k * 0.5, y * k * 0.5, 4, 3, 302));
+            const double dry = Smoothstep(0.2, 0.6, tileFbm(x * k * 0.5, y * k * 0.5, 4, 3, 302));
             // a few flat levels: grass cut in bands leaves runs the run-length packets can use
             const double level = std::floor((0.5 + 0.5 * n) * 6.0) / 6.0;
             const double r = 0.22 + 0.10 * level + 0.20 * dry;
@@ -116,8 +116,8 @@ Picture grassPicture(const std::string& fileName, MapFormat format, int size) {
     return p;
 }
 
-Picture waterPicture(const std::string& fileName, int size) {
-    Picture p = blank(fileName, MapFormat::Tga32, size, 4);
+TPicture WaterPicture(const std::string& fileName, int size) {
+    TPicture p = blank(fileName, TMapFormat::Tga32, size, 4);
     const double k = 8.0 / size;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -140,7 +140,7 @@ void le32(std::vector<std::uint8_t>& out, std::uint32_t v) {
         out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-std::vector<std::uint8_t> encodeBmp(const Picture& p) {
+std::vector<std::uint8_t> encodeBmp(const TPicture& p) {
     const std::uint32_t stride = (static_cast<std::uint32_t>(p.width) * 3 + 3) & ~3u;
     const std::uint32_t dataSize = stride * static_cast<std::uint32_t>(p.height);
     std::vector<std::uint8_t> out;
@@ -174,7 +174,7 @@ std::vector<std::uint8_t> encodeBmp(const Picture& p) {
     return out;
 }
 
-std::vector<std::uint8_t> encodeTga(const Picture& p, bool rle) {
+std::vector<std::uint8_t> encodeTga(const TPicture& p, bool rle) {
     const int n = p.channels;
     std::vector<std::uint8_t> out;
     out.push_back(0);            // no image id: the viewer takes the pixels right after the header
@@ -237,7 +237,7 @@ void onJpegError(j_common_ptr info) {
 }
 
 // No C++ object with a destructor lives across the setjmp.
-bool encodeJpegRaw(const Picture& p, unsigned char** buffer, unsigned long* size) {
+bool encodeJpegRaw(const TPicture& p, unsigned char** buffer, unsigned long* size) {
     jpeg_compress_struct info;
     JpegError err;
     info.err = jpeg_std_error(&err.mgr);
@@ -267,7 +267,7 @@ bool encodeJpegRaw(const Picture& p, unsigned char** buffer, unsigned long* size
     return true;
 }
 
-std::vector<std::uint8_t> encodeJpeg(const Picture& p) {
+std::vector<std::uint8_t> encodeJpeg(const TPicture& p) {
     if (p.channels != 3) throw std::runtime_error("JPEG maps are RGB");
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
@@ -281,17 +281,17 @@ std::vector<std::uint8_t> encodeJpeg(const Picture& p) {
 
 } // namespace
 
-std::vector<std::uint8_t> encodePicture(const Picture& p) {
+std::vector<std::uint8_t> EncodePicture(const TPicture& p) {
     switch (p.format) {
-    case MapFormat::Bmp24:
+    case TMapFormat::Bmp24:
         return encodeBmp(p);
-    case MapFormat::Jpeg:
+    case TMapFormat::Jpeg:
         return encodeJpeg(p);
-    case MapFormat::Tga24:
+    case TMapFormat::Tga24:
         return encodeTga(p, false);
-    case MapFormat::Tga24Rle:
+    case TMapFormat::Tga24Rle:
         return encodeTga(p, true);
-    case MapFormat::Tga32:
+    case TMapFormat::Tga32:
         return encodeTga(p, false);
     }
     return {};

@@ -5,19 +5,22 @@
 #include <string>
 
 #include "DemoSite.h"
+#include "SceneFiles.h"
 
 namespace {
 void usage() {
+    const std::string maps(kMapFolder), schedule = NativePath(SchedulePath());
     std::fprintf(stderr,
                  "usage: make-demo-site [--no-schedule] [--force] DIR\n"
-                 "  writes DIR/0_ModMaps (scene and texture maps) and DIR/0_Resources/KaldroVodaz.csv\n"
+                 "  writes DIR/%s (scene and texture maps) and DIR/%s\n"
                  "  --no-schedule  leave the schedule out (the viewer then writes its template)\n"
-                 "  --force        replace a schedule that differs from the demo's own\n");
+                 "  --force        replace a schedule that differs from the demo's own\n",
+                 maps.c_str(), schedule.c_str());
 }
 } // namespace
 
 int main(int argc, char** argv) {
-    demosite::DemoSiteOptions options;
+    demosite::TDemoSiteOptions options;
     std::string dir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        const demosite::DemoSiteResult r = demosite::writeDemoSite(dir, options);
+        const demosite::TDemoSiteResult r = demosite::WriteDemoSite(dir, options);
         if (!r.ok) {
             std::fprintf(stderr, "make-demo-site: %s\n", r.message.c_str());
             return 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Cp1252.h"
+#include "SceneFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -27,8 +28,7 @@ bool sameIgnoringAsciiCase(const std::string& a, const std::string& b) {
 } // namespace
 
 std::optional<fs::path> FindMapFile(const std::string& scenePath) {
-    std::string slashed = scenePath;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    const std::string slashed = NativePath(scenePath);
     std::vector<fs::path> spellings{fs::path(slashed)};
     const std::string utf8 = Cp1252ToUtf8(slashed);
     if (utf8 != slashed) spellings.emplace_back(utf8);

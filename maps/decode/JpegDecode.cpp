@@ -81,11 +81,9 @@ TMapDecodeResult DecodeJpegMap(std::span<const std::uint8_t> file, const std::st
     std::vector<std::uint8_t> rgb;
     unsigned width = 0;
     unsigned height = 0;
-    if (!decodeToRgb(file, rgb, width, height)) {
-        result.Text = "Couldn't load JPG - " + MapMessages::quoted(path);
-        result.Caption = MapMessages::kBmpCaption;
-        return result;
-    }
+    if (!decodeToRgb(file, rgb, width, height))
+        return MapMessages::Refusal("Couldn't load JPG - " + MapMessages::Quoted(path),
+                                    MapMessages::kBmpCaption);
     // Top row of the picture last: the buffer is bottom-up, 4 bytes a pixel, opaque.
     TDecodedMap& map = result.Map;
     map.Width = static_cast<std::uint16_t>(width);

@@ -1,5 +1,5 @@
-// Where a map file named by the scene lies: "0_ModMaps\name" relative to the working folder,
-// '\' as the folder separator, the name looked up exactly, then ignoring ASCII case in its folder.
+// Where a map file named by the scene lies: MapPath(name) (SceneFiles.h) relative to the working
+// folder, '\' as the folder separator, the name looked up exactly, then ignoring ASCII case in its folder.
 // The viewer's texture service and the inspector both find maps through this, so the inspector
 // reports what the viewer would load. No GL, no display.
 #pragma once

@@ -53,5 +53,7 @@ namespace MapMessages {
 inline constexpr const char* kBmpCaption = "BMP Unit";
 inline constexpr const char* kTgaErrorCaption = "TGA File Error";
 inline constexpr const char* kTgaNotFoundCaption = "TGA Texture";
-std::string quoted(const std::string& path);
+std::string Quoted(const std::string& path);
+// A decoder's answer when it refuses a file: Ok false, the message and its caption.
+TMapDecodeResult Refusal(std::string text, const char* caption);
 } // namespace MapMessages

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ByteReader.h"
+#include "LittleEndian.h"
 #include "MapDecode.h"
 
 namespace {
@@ -13,28 +14,25 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 
 TMapDecodeResult refuse(std::string text) {
-    TMapDecodeResult result;
-    result.Text = std::move(text);
-    result.Caption = MapMessages::kBmpCaption;
-    return result;
+    return MapMessages::Refusal(std::move(text), MapMessages::kBmpCaption);
 }
 
 } // namespace
 
 TMapDecodeResult DecodeBitmapMap(std::span<const std::uint8_t> file, const std::string& path) {
     const std::string unsupported =
-        "Couldn't load " + MapMessages::quoted(path) + ". Only 24 bit uncompressed bitmaps supported.";
-    ByteReader reader(file);
-    if (!reader.skip(kFileHeaderSize)) return refuse("Error reading bitmap header");
+        "Couldn't load " + MapMessages::Quoted(path) + ". Only 24 bit uncompressed bitmaps supported.";
+    TByteReader reader(file);
+    if (!reader.Skip(kFileHeaderSize)) return refuse("Error reading bitmap header");
     std::span<const std::uint8_t> info;
-    if (!reader.take(kInfoHeaderSize, info)) return refuse("Error reading bitmap header");
+    if (!reader.Take(kInfoHeaderSize, info)) return refuse("Error reading bitmap header");
 
-    const std::int32_t width = static_cast<std::int32_t>(ReadLe32(info, 4));
-    const std::int32_t height = static_cast<std::int32_t>(ReadLe32(info, 8));
-    const std::uint16_t bitsPerPixel = ReadLe16(info, 14);
-    const std::uint32_t compression = ReadLe32(info, 16);
-    const std::uint32_t dataSizeField = ReadLe32(info, 20);
-    const std::uint32_t coloursUsed = ReadLe32(info, 32);
+    const std::int32_t width = static_cast<std::int32_t>(LoadU32(info.data() + 4));
+    const std::int32_t height = static_cast<std::int32_t>(LoadU32(info.data() + 8));
+    const std::uint16_t bitsPerPixel = LoadU16(info.data() + 14);
+    const std::uint32_t compression = LoadU32(info.data() + 16);
+    const std::uint32_t dataSizeField = LoadU32(info.data() + 20);
+    const std::uint32_t coloursUsed = LoadU32(info.data() + 32);
 
     // Top-down (negative height), paletted, 16/32-bit and compressed bitmaps are not read.
     if (bitsPerPixel != 24 || compression != 0 || width <= 0 || height <= 0 || width > 0xFFFF ||
@@ -42,16 +40,16 @@ TMapDecodeResult DecodeBitmapMap(std::span<const std::uint8_t> file, const std::
         return refuse(unsupported);
 
     // The palette is counted in bytes, not entries; it is skipped.
-    if (!reader.skip(coloursUsed)) return refuse("Error reading palette");
+    if (!reader.Skip(coloursUsed)) return refuse("Error reading palette");
 
     const std::uint64_t rowStride = (static_cast<std::uint64_t>(width) * 3 + 3) & ~std::uint64_t{3};
     const std::uint64_t imageBytes = rowStride * static_cast<std::uint64_t>(height);
     if (imageBytes > kMaxMapBytes)
-        return refuse("Couldn't load " + MapMessages::quoted(path) + ". Image too large.");
-    if (reader.remaining() < imageBytes || reader.remaining() < dataSizeField)
+        return refuse("Couldn't load " + MapMessages::Quoted(path) + ". Image too large.");
+    if (reader.Remaining() < imageBytes || reader.Remaining() < dataSizeField)
         return refuse("Error reading bitmap data");
     std::span<const std::uint8_t> data;
-    reader.take(static_cast<std::size_t>(imageBytes), data);
+    reader.Take(static_cast<std::size_t>(imageBytes), data);
 
     TMapDecodeResult result;
     result.Ok = true;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ByteReader.h"
+#include "LittleEndian.h"
 #include "MapDecode.h"
 
 namespace {
@@ -13,10 +14,7 @@ namespace {
 constexpr std::size_t kHeaderSize = 18;
 
 TMapDecodeResult refuse(std::string text) {
-    TMapDecodeResult result;
-    result.Text = std::move(text);
-    result.Caption = MapMessages::kTgaErrorCaption;
-    return result;
+    return MapMessages::Refusal(std::move(text), MapMessages::kTgaErrorCaption);
 }
 
 // Writes pixels in file order into padded rows, swapping blue and red.
@@ -46,16 +44,16 @@ class PixelWriter {
 } // namespace
 
 TMapDecodeResult DecodeTargaMap(std::span<const std::uint8_t> file, const std::string& path) {
-    const std::string name = MapMessages::quoted(path);
+    const std::string name = MapMessages::Quoted(path);
     const std::string cannotRead = "Couldn't read file " + name + ".";
-    ByteReader reader(file);
+    TByteReader reader(file);
     std::span<const std::uint8_t> header;
-    if (!reader.take(kHeaderSize, header)) return refuse(cannotRead);
+    if (!reader.Take(kHeaderSize, header)) return refuse(cannotRead);
 
     const std::uint8_t colourMapType = header[1];
     const std::uint8_t imageType = header[2];
-    const std::uint16_t width = ReadLe16(header, 12);
-    const std::uint16_t height = ReadLe16(header, 14);
+    const std::uint16_t width = LoadU16(header.data() + 12);
+    const std::uint16_t height = LoadU16(header.data() + 14);
     const std::uint8_t bitsPerPixel = header[16];
 
     if (imageType != 2 && imageType != 10)
@@ -79,7 +77,7 @@ TMapDecodeResult DecodeTargaMap(std::span<const std::uint8_t> file, const std::s
 
     if (imageType == 2) {
         std::span<const std::uint8_t> data;
-        if (!reader.take(pixelCount * n, data)) return refuse(cannotRead);
+        if (!reader.Take(pixelCount * n, data)) return refuse(cannotRead);
         map.Pixels.assign(map.RowStride * height, 0);
         PixelWriter writer(map);
         for (std::size_t i = 0; i < pixelCount; ++i)
@@ -88,22 +86,22 @@ TMapDecodeResult DecodeTargaMap(std::span<const std::uint8_t> file, const std::s
         // Packets: header h < 128 is a raw run of h + 1 pixels, otherwise one pixel repeated
         // h - 127 times. A run that goes past the image is cut off at its end; packet data that
         // ends before the image is full refuses the file.
-        std::span<const std::uint8_t> packets = reader.rest();
-        ByteReader packetReader(packets);
+        std::span<const std::uint8_t> packets = reader.Rest();
+        TByteReader packetReader(packets);
         map.Pixels.assign(map.RowStride * height, 0);
         PixelWriter writer(map);
         while (!writer.full()) {
             std::span<const std::uint8_t> packetHeader;
-            if (!packetReader.take(1, packetHeader)) return refuse(cannotRead);
+            if (!packetReader.Take(1, packetHeader)) return refuse(cannotRead);
             const std::uint8_t h = packetHeader[0];
             std::span<const std::uint8_t> pixel;
             if (h < 128) {
                 for (int i = 0; i <= h && !writer.full(); ++i) {
-                    if (!packetReader.take(n, pixel)) return refuse(cannotRead);
+                    if (!packetReader.Take(n, pixel)) return refuse(cannotRead);
                     writer.put(pixel.data());
                 }
             } else {
-                if (!packetReader.take(n, pixel)) return refuse(cannotRead);
+                if (!packetReader.Take(n, pixel)) return refuse(cannotRead);
                 for (int i = 0; i < h - 127 && !writer.full(); ++i)
                     writer.put(pixel.data());
             }
