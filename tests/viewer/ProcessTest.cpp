@@ -1,5 +1,5 @@
-// The built program Divare run as processes: the single-instance rule and a refused scene. The
-// program's dialogs are printed (DIVARE_DIALOGS=print) so nothing waits for a click; the lock
+// The program run as processes: the single-instance rule and a refused scene. The copy built for
+// these tests prints its dialogs (DIVARE_PRINT_DIALOGS) so nothing waits for a click; the lock
 // lives in a private runtime folder so the tests never meet a planner's running viewer.
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,6 @@ class ProgramTest : public ::testing::Test {
     void start(QProcess& process, const QString& extraName = {}, const QString& extraValue = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!extraName.isEmpty()) environment.insert(extraName, extraValue);
-        environment.insert(QStringLiteral("DIVARE_DIALOGS"), QStringLiteral("print"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(site.path());
