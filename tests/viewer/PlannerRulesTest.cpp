@@ -9,7 +9,7 @@ namespace {
 
 TEST(BottomBand, TextsClearTheControlsGroupAtEveryWidth) {
     // Outer width, client width: no frame, openbox's 1-pixel border, a maximised 1280 screen.
-    const std::pair<int, int> widths[] = {{800, 800}, {806, 800}, {802, 800}, {1280, 1280},
+    const std::pair<int, int> widths[] = {{800, 800},   {806, 800},  {802, 800},  {1280, 1280},
                                           {1288, 1280}, {1000, 994}, {1920, 1920}};
     for (const auto& [outer, client] : widths) {
         const TBottomBandPlaces shown = BottomBandPlaces(outer, client, true);
@@ -28,13 +28,10 @@ TEST(BottomBand, TextsClearTheControlsGroupAtEveryWidth) {
 }
 
 TEST(BottomBand, GroupCentredWhenThereIsRoomAndMovedRightWhenNot) {
-    const std::pair<int, int> rows[] = {// outer width, the group's left edge
-                                        {806, 163},
-                                        {800, 163},
-                                        {960, 163}, // (960 - 635) / 2 = 162 would touch the text
-                                        {962, 163},
-                                        {964, 164},
-                                        {1288, 326}};
+    const std::pair<int, int> rows[] = {
+        // outer width, the group's left edge
+        {806, 163}, {800, 163}, {960, 163}, // (960 - 635) / 2 = 162 would touch the text
+        {962, 163}, {964, 164}, {1288, 326}};
     for (const auto& [outer, left] : rows)
         EXPECT_EQ(BottomBandPlaces(outer, outer - 6, true).ControlsGroup.left(), left) << outer;
 }
