@@ -312,6 +312,8 @@ void TFGrafico3DD::placeBottomBandLabels() {
     LStatusText->setGeometry(places.StatusText);
     GroupBox5->setGeometry(places.ControlsGroup);
     Label3->setGeometry(places.ScheduleLabel);
+    // Where the group covers the logo, only a strip of the logo would show beside the label.
+    Image4->setHidden(!GroupBox5->isHidden() && Image4->geometry().intersects(places.ControlsGroup));
 }
 
 void TFGrafico3DD::closeEvent(QCloseEvent* event) {

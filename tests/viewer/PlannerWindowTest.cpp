@@ -136,6 +136,9 @@ TEST_F(PlannerWindowTest, BottomBandTextsAreWholeBesideTheControlsAtBothWidths) 
         // The schedule label's text is centred on the controls group.
         EXPECT_TRUE(window->Label3->alignment().testFlag(Qt::AlignHCenter));
         EXPECT_EQ(window->Label3->geometry().center().x(), group.center().x()) << width;
+        // The logo shows only where the group leaves it whole.
+        EXPECT_EQ(window->Image4->isHidden(), window->Image4->geometry().intersects(group)) << width;
+        EXPECT_EQ(window->Image4->isHidden(), width == 800) << width;
         window->resize(800, 600);
     }
     // With room, the group is centred by the resize rule, and the quantity text keeps its place.
