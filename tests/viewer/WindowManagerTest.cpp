@@ -141,32 +141,24 @@ TEST_F(WindowManagerTest, EdgesDoNotResizeAndTheCaptionBarMaximisesAndRestores) 
     ASSERT_EQ(normal.width, 800);
     ASSERT_EQ(normal.height, 600);
 
-    // A drag on the bottom-right corner of the frame (its 1-pixel border and the handle under
-    // the window): the window keeps its size.
+    // Drags on the bottom-right corner of the frame (its 1-pixel border and the handle under the
+    // window), to enlarge and to shrink: the window keeps its size.
     const int cornerX = normal.x + normal.width, cornerY = normal.y + normal.height + 2;
-    run("xdotool",
-        {"mousemove", QString::number(cornerX), QString::number(cornerY), "mousedown", "1", "mousemove",
-         QString::number(cornerX + 60), QString::number(cornerY + 40), "sleep", "0.3", "mousemove",
-         QString::number(cornerX + 120), QString::number(cornerY + 90), "sleep", "0.3", "mouseup", "1"});
-    QTest::qWait(500);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            const TGeometry g = geometry();
-            return g.width == 800 && g.height == 600;
-        },
-        5000))
-        << geometry().width << "x" << geometry().height;
-    // A drag that would shrink it is refused as well.
-    run("xdotool",
-        {"mousemove", QString::number(cornerX), QString::number(cornerY), "mousedown", "1", "mousemove",
-         QString::number(cornerX - 100), QString::number(cornerY - 80), "sleep", "0.3", "mouseup", "1"});
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            const TGeometry g = geometry();
-            return g.width == 800 && g.height == 600;
-        },
-        5000))
-        << geometry().width << "x" << geometry().height;
+    for (const QPoint by : {QPoint(120, 90), QPoint(-100, -80)}) {
+        run("xdotool",
+            {"mousemove", QString::number(cornerX), QString::number(cornerY), "mousedown", "1", "mousemove",
+             QString::number(cornerX + by.x() / 2), QString::number(cornerY + by.y() / 2), "sleep", "0.3",
+             "mousemove", QString::number(cornerX + by.x()), QString::number(cornerY + by.y()), "sleep",
+             "0.3", "mouseup", "1"});
+        QTest::qWait(500); // the drag's last size has reached the window
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const TGeometry g = geometry();
+                return g.width == 800 && g.height == 600;
+            },
+            5000))
+            << by.x() << ": " << geometry().width << "x" << geometry().height;
+    }
 
     // The caption bar maximises: the window takes the screen's width.
     doubleClickCaption();
