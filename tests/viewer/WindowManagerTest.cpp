@@ -42,18 +42,21 @@ class WindowManagerTest : public ::testing::Test {
         environment.insert(QStringLiteral("DISPLAY"), display);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        // The server may announce its number a moment before it takes connections.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return run("xdpyinfo", {}).contains(QStringLiteral("name of display")); }, 10000));
         manager.setProcessEnvironment(environment);
-        manager.start(QStringLiteral("openbox"), {});
-        ASSERT_TRUE(manager.waitForStarted(10000));
+        manager.setProcessChannelMode(QProcess::MergedChannels);
         QString check;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
+                if (manager.state() == QProcess::NotRunning) manager.start(QStringLiteral("openbox"), {});
                 check = run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
                 return check.contains(QStringLiteral("window id"));
             },
-            10000))
+            30000))
             << display.toStdString() << " " << check.toStdString()
-            << manager.readAllStandardError().toStdString();
+            << " openbox: " << manager.readAll().toStdString();
     }
     void TearDown() override {
         for (QProcess* process : {&other, &program, &manager, &server}) {
