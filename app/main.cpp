@@ -10,12 +10,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
-    // Only the process tests set this: dialogs become lines on standard output.
-    std::unique_ptr<TDialogs> printing;
-    if (qEnvironmentVariable("DIVARE_DIALOGS") == QStringLiteral("print")) {
-        printing = MakePrintingDialogs();
-        InstallDialogs(printing.get());
-    }
+#ifdef DIVARE_PRINT_DIALOGS
+    // Only the copy of the program that the process tests build: dialogs become lines on standard
+    // output. The program itself has no such switch, so no user can trip it.
+    const std::unique_ptr<TDialogs> printing = MakePrintingDialogs();
+    InstallDialogs(printing.get());
+#endif
 
     TSingleInstanceLock instance(DefaultLockDirectory(), kApplicationTitle);
     if (instance.Acquire() == TInstanceLock::HeldByAnother) {

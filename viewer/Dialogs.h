@@ -25,8 +25,8 @@ TDialogs& Dialogs();
 // Installs d (not owned) for the rest of the run, or Qt's again when d is null.
 void InstallDialogs(TDialogs* d);
 
-// Writes each dialog as one line on standard output and answers OK / cancel. Used when the
-// program runs under the process tests (DIVARE_DIALOGS=print), where nobody clicks.
+// Writes each dialog as one line on standard output and answers OK / cancel. Used by the copy of
+// the program built for the process tests (DIVARE_PRINT_DIALOGS), where nobody clicks.
 std::unique_ptr<TDialogs> MakePrintingDialogs();
 
 // "\r\n" and a lone "\r" as "\n": what a message box needs to break lines.

@@ -47,12 +47,21 @@ std::optional<QString> SceneFileProblem(const QString& path) {
                QStringLiteral("\r(") + reason + QStringLiteral(")") + closingLine();
     }
     const std::int64_t size = file.size();
+    const QByteArray start = file.read(2);
     file.close();
     if (size != kSceneFileSize) {
         return header + QStringLiteral("O arquivo da cena 3D não tem o tamanho esperado:\r") +
                shownName(path) + QStringLiteral("\rTamanho encontrado: ") + GroupThousands(size) +
                QStringLiteral(" bytes; tamanho esperado: ") + GroupThousands(kSceneFileSize) +
                QStringLiteral(" bytes.") + closingLine();
+    }
+    // A 3DS file starts with its main chunk, id 0x4D4D stored little-endian.
+    if (start != QByteArrayLiteral("\x4D\x4D")) {
+        return header + QStringLiteral("O arquivo da cena 3D não é uma cena 3DS:\r") + shownName(path) +
+               QStringLiteral("\rO arquivo tem o tamanho esperado, mas não começa como um arquivo 3DS "
+                              "(bloco principal 4D4D). Ele pode estar corrompido ou ter sido trocado por "
+                              "outro arquivo de mesmo nome.") +
+               closingLine();
     }
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
-// The first-show check of the scene file. The scene is accepted only at its exact size; any
-// other outcome becomes a Portuguese message that names the file, so the program can say why it
-// stops instead of loading a file it does not know.
+// The first-show check of the scene file. The scene is accepted only at its exact size and with the
+// 3DS main chunk at its start; any other outcome becomes a Portuguese message that names the file,
+// so the program can say why it stops instead of loading a file it does not know.
 #pragma once
 
 #include <QString>
@@ -13,8 +13,9 @@
 // this platform.
 QString NativeRelativePath(const QString& windowsPath);
 
-// Empty when the file at path opens for reading and has exactly kSceneFileSize bytes; otherwise
-// the message for the user.
+// Empty when the file at path opens for reading, has exactly kSceneFileSize bytes and starts with
+// the 3DS main chunk; otherwise the message for the user. A file that starts like a scene but holds
+// nothing else passes: the load then gives an empty scene.
 std::optional<QString> SceneFileProblem(const QString& path);
 
 // 29727263 -> "29.727.263".

@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <exception>
 
+#include "BottomBandLayout.h"
+#include "ContextTextures.h"
 #include "Dialogs.h"
 #include "DisplayTexts.h"
 #include "GlTextureService.h"
@@ -24,6 +26,7 @@
 #include "TextFormats.h"
 #include "UglContext.h"
 #include "WindowPlacement.h"
+#include "WindowStateRules.h"
 
 namespace {
 
@@ -41,10 +44,14 @@ const QString kReadOnlyMediaWarning =
 TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // No maximise button: the window changes size only through its own full-screen mode.
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // A fixed border: never smaller than the design size, and put back to it when an edge drag
+    // enlarges a normal window (keepDesignSize). A maximum size would cost the maximise button:
+    // window managers offer none to a window that cannot grow.
+    setMinimumSize(kDesignWidth, kDesignHeight);
     messageSink_ = std::make_unique<TDialogsMessageSink>();
-    textures_ = std::make_unique<TGlTextureService>(*messageSink_);
+    textures_ = std::make_unique<TCurrentContextTextures>(std::make_unique<TGlTextureService>(*messageSink_),
+                                                          [this] { makeContextCurrent(); });
 
     applyPictures();
     buildPopupMenu1();
@@ -75,6 +82,8 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     }
     connect(Mostra, &QAbstractButton::toggled, this, &TFGrafico3DD::MostraClick);
     connect(SpeedButton11, &QAbstractButton::clicked, this, &TFGrafico3DD::SpeedButton11Click);
+    // Only an item click chooses the current object, so the user's presses select no row.
+    CheckListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     connect(CheckListBox1, &QListWidget::itemPressed, this, [this] { checkToggledInPress_ = false; });
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (settingChecks_) return;
@@ -210,6 +219,7 @@ void TFGrafico3DD::Timer5Timer() {
     BitBtn1->show();
     Ready = true;
     GroupBox5->show();
+    placeBottomBandLabels();
     Label4->setText(ProjectName);
     Label2->setText(ProjectName);
     LStatusText->setText(kQuantityGeneralText);
@@ -246,6 +256,8 @@ bool TFGrafico3DD::event(QEvent* event) {
 }
 
 void TFGrafico3DD::FormActivate() {
+    // A maximised (full-screen) or minimised window keeps its place: moving it would drop the state.
+    if (!InNormalState(windowState())) return;
     const QScreen* shown = screen();
     if (shown == nullptr) return;
     move(CentredTopLeft(shown->size()));
@@ -254,6 +266,18 @@ void TFGrafico3DD::FormActivate() {
 void TFGrafico3DD::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FormResize();
+    // After the window manager's state change has arrived: a maximise is not undone.
+    if (InNormalState(windowState()) && size() != QSize(kDesignWidth, kDesignHeight))
+        QTimer::singleShot(0, this, &TFGrafico3DD::keepDesignSize);
+}
+
+void TFGrafico3DD::keepDesignSize() {
+    if (InNormalState(windowState()) && size() != QSize(kDesignWidth, kDesignHeight))
+        resize(kDesignWidth, kDesignHeight);
+}
+
+void TFGrafico3DD::makeContextCurrent() {
+    if (contextCreated_ && !tornDown_) MakeCurrent();
 }
 
 void TFGrafico3DD::FormResize() {
@@ -277,7 +301,19 @@ void TFGrafico3DD::FormResize() {
     Label3->move(lefts.Label3, Label3->y());
     SpeedButton14->move(lefts.SpeedButton14, SpeedButton14->y());
     LTitulo->move(lefts.LTitulo, LTitulo->y());
+    placeBottomBandLabels();
     // The viewport follows in the render panel's resize handler, once its framebuffer has the size.
+}
+
+// The quantity text and the schedule label stay clear of the controls group (BottomBandLayout).
+void TFGrafico3DD::placeBottomBandLabels() {
+    const TBottomBandPlaces places =
+        BottomBandPlaces(frameGeometry().width(), width(), !GroupBox5->isHidden());
+    LStatusText->setGeometry(places.StatusText);
+    GroupBox5->setGeometry(places.ControlsGroup);
+    Label3->setGeometry(places.ScheduleLabel);
+    // Where the group covers the logo, only a strip of the logo would show beside the label.
+    Image4->setHidden(!GroupBox5->isHidden() && Image4->geometry().intersects(places.ControlsGroup));
 }
 
 void TFGrafico3DD::closeEvent(QCloseEvent* event) {

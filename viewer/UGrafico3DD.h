@@ -141,10 +141,15 @@ class TFGrafico3DD : public QWidget,
     void buildPopupMenu1();
     void replaceRenderPanel();
     void applyPictures();
+    void placeBottomBandLabels();
+    void keepDesignSize();
+    void makeContextCurrent(); // when there is a context to make current
     void failStart(const QString& message, int exitCode);
     void setListChecked(int row, bool checked);
-    // Sets every listed object's flag and check box from its own current state.
+    // Sets every listed object's flag by the rule from its own state, and its check box to match.
     void setEveryListed(const std::function<bool(bool)>& rule);
+    void markListRow(int row); // -1: no row
+    void clearCurrentObject();
     T3DObject* objectAt(int row) const;
     void teardown();
 

@@ -1,5 +1,6 @@
 // The project and category filters, the object list and the "Objetos" items of the main window.
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QListWidgetItem>
 #include <QMenu>
 
@@ -8,6 +9,12 @@
 #include "LoadAdapters.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
+
+namespace {
+
+constexpr int kListItemHeight = 13; // pixels, every row of the object list
+
+} // namespace
 
 TCategory TFGrafico3DD::ChosenCategory() const {
     if (RadioButton1->isChecked()) return TCategory::Solo;
@@ -75,10 +82,11 @@ void TFGrafico3DD::SpeedButton11Click() {
     const int count = Model ? Model->ObjectCount() : 0;
     settingChecks_ = true;
     for (int i = 0; i < count; ++i) {
-        auto* item = new QListWidgetItem(NameForDisplay(objectAt(i)->Name));
+        const T3DObject* object = objectAt(i);
+        auto* item = new QListWidgetItem(NameForDisplay(object->Name));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked); // ticked whatever the filters did
-        item->setSizeHint(QSize(-1, 13));
+        item->setCheckState(object->Visible ? Qt::Checked : Qt::Unchecked); // a ticked box is a shown object
+        item->setSizeHint(QSize(0, kListItemHeight)); // a negative width would void the whole hint
         CheckListBox1->addItem(item);
     }
     settingChecks_ = false;
@@ -86,11 +94,12 @@ void TFGrafico3DD::SpeedButton11Click() {
     GroupBox2->show();
 }
 
+// The box decides: the flag copies it, so box and flag cannot drift apart. The current object
+// (highlight, information, green frame) stays where the last item click put it.
 void TFGrafico3DD::CheckListBox1ClickCheck(QListWidgetItem* item) {
-    CheckListBox1->setCurrentItem(item);
-    T3DObject* object = objectAt(CheckListBox1->currentRow());
+    T3DObject* object = objectAt(CheckListBox1->row(item));
     if (object == nullptr) return;
-    object->Visible = !object->Visible; // the inverse of the flag, not a copy of the box
+    object->Visible = item->checkState() == Qt::Checked;
     LastToggledObject = object;
     RequestFrame();
 }
@@ -99,22 +108,43 @@ void TFGrafico3DD::CheckListBox1Click(QListWidgetItem* item) {
     const int row = CheckListBox1->row(item);
     T3DObject* object = objectAt(row);
     if (object == nullptr) return;
-    Memo2->setPlainText(ObjectInfoLines(*object).join(QLatin1Char('\n')));
     if (object->Selected) {
-        Model->SelectObject(0);
-        Pop1c->setEnabled(false);
+        clearCurrentObject();
     } else {
         Model->SelectObject(row + 1);
         Pop1c->setEnabled(true);
+        Memo2->setPlainText(ObjectInfoLines(*object).join(QLatin1Char('\n')));
+        markListRow(row);
     }
     RequestFrame();
 }
 
+// The list's highlight is set here only (the user's clicks do not select rows), so it is always
+// the selected object's row.
+void TFGrafico3DD::markListRow(int row) {
+    QItemSelectionModel* marks = CheckListBox1->selectionModel();
+    if (row < 0) {
+        marks->clear();
+        return;
+    }
+    marks->setCurrentIndex(CheckListBox1->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+// No current object: nothing selected, highlighted or described.
+void TFGrafico3DD::clearCurrentObject() {
+    if (Model) Model->SelectObject(0);
+    Pop1c->setEnabled(false);
+    Memo2->clear();
+    markListRow(-1);
+}
+
 void TFGrafico3DD::setEveryListed(const std::function<bool(bool)>& rule) {
-    // Flag and box each follow the rule from their own state: after "Objects/Structs" they may differ.
+    // The box follows the flag, so the two stay equal.
     for (int i = 0; i < CheckListBox1->count(); ++i) {
-        if (T3DObject* object = objectAt(i)) object->Visible = rule(object->Visible);
-        setListChecked(i, rule(CheckListBox1->item(i)->checkState() == Qt::Checked));
+        T3DObject* object = objectAt(i);
+        if (object == nullptr) continue;
+        object->Visible = rule(object->Visible);
+        setListChecked(i, object->Visible);
     }
     RequestFrame();
 }
@@ -132,8 +162,7 @@ void TFGrafico3DD::Pop1jClick() {
 }
 
 void TFGrafico3DD::Pop1cClick() {
-    if (Model) Model->SelectObject(0);
-    Pop1c->setEnabled(false);
+    clearCurrentObject();
     RequestFrame();
 }
 

@@ -1,8 +1,9 @@
-// The built program Divare run as processes: the single-instance rule and a refused scene. The
-// program's dialogs are printed (DIVARE_DIALOGS=print) so nothing waits for a click; the lock
+// The program run as processes: the single-instance rule and a refused scene. The copy built for
+// these tests prints its dialogs (DIVARE_PRINT_DIALOGS) so nothing waits for a click; the lock
 // lives in a private runtime folder so the tests never meet a planner's running viewer.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -33,7 +34,6 @@ class ProgramTest : public ::testing::Test {
     void start(QProcess& process, const QString& extraName = {}, const QString& extraValue = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!extraName.isEmpty()) environment.insert(extraName, extraValue);
-        environment.insert(QStringLiteral("DIVARE_DIALOGS"), QStringLiteral("print"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(site.path());
@@ -95,6 +95,40 @@ TEST_F(ProgramTest, MissingSceneIsSaidAndTheProgramEnds) {
     const QString printed = output(first);
     EXPECT_TRUE(printed.startsWith(QStringLiteral("message\tKALDRO: Divare Dinâmico\tKALDRO INFORMA:")));
     EXPECT_TRUE(printed.contains(QStringLiteral("DuZUVO.TGA")));
+}
+
+TEST_F(ProgramTest, FileOfTheSceneSizeThatIsNotASceneIsSaidAndTheProgramEnds) {
+    WriteFixtureSite(site.path(), {"1Cconcreto"});
+    QFile scene(QDir(site.path()).filePath(QStringLiteral("0_ModMaps/DuZUVO.TGA")));
+    ASSERT_TRUE(scene.open(QIODevice::ReadWrite));
+    ASSERT_EQ(scene.write("\xFF\xD8", 2), 2); // a JPEG's start where the main chunk id belongs
+    scene.close();
+    start(first);
+    ASSERT_TRUE(first.waitForFinished(15000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 1);
+    const QString printed = output(first);
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("message\tKALDRO: Divare Dinâmico\tKALDRO INFORMA:\\r\\r")))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("não é uma cena 3DS")));
+    EXPECT_TRUE(printed.contains(QDir::toNativeSeparators(QFileInfo(scene).absoluteFilePath())));
+    EXPECT_EQ(printed.count(QLatin1Char('\n')), 1); // that message only: no load, no beep
+    EXPECT_FALSE(QFile::exists(QDir(site.path()).filePath(QStringLiteral("0_Resources/KaldroVodaz.csv"))));
+}
+
+// The program a user starts has no switch that prints its dialogs: with the variable the tests
+// once used set, a refused scene still shows its box (which waits for a click) and prints nothing.
+TEST_F(ProgramTest, TheShippedProgramReadsNoDialogSwitchFromTheEnvironment) {
+    QDir(site.path()).mkpath(QStringLiteral("0_ModMaps"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DIVARE_DIALOGS"), QStringLiteral("print"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    first.setProcessEnvironment(environment);
+    first.setWorkingDirectory(site.path());
+    first.start(QStringLiteral(DIVARE_SHIPPED_PROGRAM), {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    EXPECT_FALSE(first.waitForFinished(3000)); // the message box is open
+    EXPECT_TRUE(output(first).isEmpty());
 }
 
 TEST_F(ProgramTest, WithoutOpenGlTheWindowSaysSoAndStillLoads) {

@@ -181,17 +181,32 @@ class SceneFile : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void writeSized(const char* name, qint64 size) {
+    // size bytes, starting with start.
+    void writeSized(const char* name, qint64 size, QByteArrayView start = {}) {
         QFile file(path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(start.data(), start.size()), start.size());
         ASSERT_TRUE(file.resize(size));
     }
     QTemporaryDir dir;
 };
 
-TEST_F(SceneFile, AcceptsExactlyTheExpectedSize) {
-    writeSized("scene.tga", kSceneFileSize);
+TEST_F(SceneFile, AcceptsExactlyTheExpectedSizeStartingWithTheMainChunk) {
+    writeSized("scene.tga", kSceneFileSize, "\x4D\x4D\x1F\x98\xC5\x01");
     EXPECT_FALSE(SceneFileProblem(path("scene.tga")).has_value());
+}
+
+TEST_F(SceneFile, RightSizeWithoutTheMainChunkIsNotAScene) {
+    const QByteArrayView starts[] = {"", "BM", "\x4D\x3D", "\x3D\x3D", "\x4D"};
+    for (const QByteArrayView start : starts) {
+        writeSized("scene.tga", kSceneFileSize, start);
+        const auto problem = SceneFileProblem(path("scene.tga"));
+        ASSERT_TRUE(problem.has_value()) << start.toByteArray().toHex().constData();
+        EXPECT_TRUE(problem->startsWith(QStringLiteral("KALDRO INFORMA:\r\r")));
+        EXPECT_TRUE(problem->contains(QDir::toNativeSeparators(path("scene.tga"))));
+        EXPECT_TRUE(problem->contains(QStringLiteral("não é uma cena 3DS")));
+        EXPECT_FALSE(problem->contains(QStringLiteral("Tamanho encontrado")));
+    }
 }
 
 TEST_F(SceneFile, WrongSizesNameTheFileAndBothSizes) {

@@ -19,6 +19,7 @@
 #include "DisplayTexts.h"
 #include "FixtureSite.h"
 #include "RecordingDialogs.h"
+#include "SceneFiles.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
 #include "WindowPlacement.h"
@@ -153,7 +154,7 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
         {"Panel_Sup", {0, 0, 800, 100}, ""},
         {"Panel2", {0, 0, 200, 450}, ""},
         {"Gauge1", {210, 22, 380, 17}, ""},
-        {"GroupBox5", {82, 4, 635, 39}, ""},
+        {"GroupBox5", {163, 0, 635, 39}, ""}, // clear of the quantity text, with a line under it
         {"Image4", {685, 0, 115, 50}, ""},
         {"Image1", {5, 285, 135, 85}, ""},
         {"SpeedButton14", {700, 31, 86, 20}, "Alterna Tela-Cheia"},
@@ -175,7 +176,7 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
     }
     const std::pair<const char*, QPoint> places[] = {
         {"LTitulo", {44, 7}},        {"Label4", {42, 58}},        {"Label2", {40, 61}},
-        {"Label3", {296, 6}},        {"LStatusText", {15, 5}},    {"RadioButton1", {14, 19}},
+        {"Label3", {240, 6}},        {"LStatusText", {15, 5}},    {"RadioButton1", {14, 19}},
         {"RadioButton3", {163, 19}}, {"RadioButton5", {321, 19}}, {"Mostra", {6, 12}}};
     for (const auto& [name, place] : places)
         EXPECT_EQ(window->findChild<QWidget*>(QString::fromLatin1(name))->pos(), place) << name;
@@ -357,7 +358,7 @@ TEST_F(WindowTest, CategoryButtonsAndMostraChangeExactlyTheTableObjects) {
     }
 }
 
-TEST_F(WindowTest, ObjectListFillsTickedAndBoxesInvertVisible) {
+TEST_F(WindowTest, ObjectListFillsFromVisibilityAndBoxesSetIt) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     EXPECT_FALSE(object("1Rrocha").Visible);
     ASSERT_NO_FATAL_FAILURE(fillList());
@@ -368,16 +369,15 @@ TEST_F(WindowTest, ObjectListFillsTickedAndBoxesInvertVisible) {
     ASSERT_EQ(window->CheckListBox1->count(), static_cast<int>(kNames.size()));
     for (int i = 0; i < window->CheckListBox1->count(); ++i)
         EXPECT_EQ(window->CheckListBox1->item(i)->text().toStdString(), kNames[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(ticked().size(), kNames.size()); // ticked even where the filters hid the object
+    EXPECT_EQ(ticked(), visible()); // a ticked box is a shown object
     EXPECT_EQ(window->LastToggledObject, nullptr);
 
-    // A hidden object's box: clearing it shows the object (the flag is inverted, not copied).
+    // A hidden object's box: ticking it shows the object.
     const int rock = row("1Rrocha");
     QTest::mouseClick(window->CheckListBox1->viewport(), Qt::LeftButton, {}, checkBoxPoint(rock));
-    EXPECT_EQ(window->CheckListBox1->item(rock)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(window->CheckListBox1->item(rock)->checkState(), Qt::Checked);
     EXPECT_TRUE(object("1Rrocha").Visible);
     EXPECT_EQ(window->LastToggledObject, &object("1Rrocha"));
-    EXPECT_EQ(window->CheckListBox1->currentRow(), rock);
     EXPECT_FALSE(object("1Rrocha").Selected); // a box click is not an item click
 
     const int concrete = row("1Cconcreto");
@@ -448,13 +448,13 @@ TEST_F(WindowTest, ObjetosSubmenu) {
     EXPECT_TRUE(visible().empty());
     EXPECT_TRUE(ticked().empty());
 
-    // Inverter: each flag and each box from its own state, even when they disagree.
+    // Inverter: each flag from its own state, each box following its flag.
     window->Pop1h->trigger();
     QTest::mouseClick(window->CheckListBox1->viewport(), Qt::LeftButton, {}, checkBoxPoint(row("gRio")));
-    window->Model->Objects[0]->Visible = false; // 1Rrocha: box ticked, flag clear
+    window->Model->Objects[0]->Visible = false; // 1Rrocha hidden behind the list's back
     window->Pop1j->trigger();
     EXPECT_EQ(visible(), (std::set<std::string>{"gRio", "1Rrocha"}));
-    EXPECT_EQ(ticked(), (std::set<std::string>{"gRio"}));
+    EXPECT_EQ(ticked(), visible());
 
     QTest::mouseClick(window->CheckListBox1->viewport(), Qt::LeftButton, {}, textPoint(row("gRio")));
     ASSERT_TRUE(window->Pop1c->isEnabled());
@@ -574,10 +574,12 @@ TEST_F(WindowTest, ScheduleThatCannotBeCreatedStillEndsReady) {
     EXPECT_EQ(after.size(), 0); // nothing written over it
 }
 
-TEST_F(WindowTest, SceneThatIsNotA3dsFileEndsReadyAndEmpty) {
+TEST_F(WindowTest, SceneWithoutObjectsEndsReadyAndEmpty) {
+    const std::vector<std::uint8_t> empty = FixtureScene({}, static_cast<std::size_t>(kSceneFileSize));
     QFile scene(QStringLiteral("0_ModMaps/DuZUVO.TGA"));
-    ASSERT_TRUE(scene.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(scene.write("JUNK", 4) == 4); // the main chunk id is gone
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(scene.write(reinterpret_cast<const char*>(empty.data()), static_cast<qint64>(empty.size())),
+              static_cast<qint64>(empty.size()));
     scene.close();
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     EXPECT_EQ(window->Model->ObjectCount(), 0);

@@ -1,0 +1,5 @@
+#include "WindowStateRules.h"
+
+bool InNormalState(Qt::WindowStates states) {
+    return !states.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+}
