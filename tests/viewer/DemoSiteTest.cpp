@@ -38,7 +38,7 @@ TEST(DemoSiteWindow, LoadsWithTheFullGaugeAndShowsTheScene) {
     EXPECT_EQ(objects, 153);
     EXPECT_EQ(window->Gauge1->value(), 1 + 2 * objects);
     EXPECT_EQ(window->Gauge1->maximum(), 308);
-    EXPECT_EQ(window->Label3->text(), QStringLiteral("Projetos Carregados."));
+    EXPECT_EQ(window->Label3->text(), QStringLiteral("Cronograma: Posição da Obra em 01/01/2015"));
     EXPECT_EQ(window->Label2->text(), QStringLiteral("PROJETO BÁSICO "));
     EXPECT_EQ(window->LStatusText->text(), QStringLiteral("Volumes"));
     for (const RecordedBox& box : recorder.boxes)

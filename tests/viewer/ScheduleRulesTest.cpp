@@ -357,13 +357,16 @@ TEST_F(SaveWhole, ReadOnlyFolderGivesFalseAndNoFile) {
 TEST_F(SaveWhole, MediumFullMidwayKeepsTheOldFile) {
     const QString target = path("r.txt");
     ASSERT_NO_FATAL_FAILURE(writeOld(target));
-    const QByteArray big(64 * 1024, 'x');
-    {
-        TFileSizeLimit limit(4096); // the new text stops after 4 KiB
-        EXPECT_FALSE(SaveBytesWhole(target, big));
+    // A small text stays in the file's buffer until the end; a big one is written as it comes.
+    const std::pair<int, rlim_t> sizes[] = {{1000, 200}, {64 * 1024, 4096}};
+    for (const auto& [size, room] : sizes) {
+        {
+            TFileSizeLimit limit(room); // the medium is full after room bytes
+            EXPECT_FALSE(SaveBytesWhole(target, QByteArray(size, 'x'))) << size;
+        }
+        EXPECT_EQ(contents(target), QByteArray("relatorio antigo\r\n")) << size;
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("r.txt")}) << size; // no temporary file left
     }
-    EXPECT_EQ(contents(target), QByteArray("relatorio antigo\r\n"));
-    EXPECT_EQ(entries(), QStringList{QStringLiteral("r.txt")}); // no temporary file left behind
 }
 
 TEST_F(SaveWhole, WriterThatGivesUpKeepsTheOldFile) {
