@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,18 +66,15 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 class ScheduleWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        WriteFixtureSite(dir.path(), kNames, kSchedule);
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    }
-    void TearDown() override {
-        window.reset();
-        QDir::setCurrent(previous);
-    }
+    void SetUp() override { ASSERT_TRUE(workFolder.IsReady()); }
+    void TearDown() override { window.reset(); }
 
     void open() {
         window = std::make_unique<TFGrafico3DD>();
@@ -90,7 +86,7 @@ class ScheduleWindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
         recorder.beeps = 0;
     }
-    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString path(const QString& name) const { return workFolder.FilePath(name); }
     void key(int code) { QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(code)); }
     // The step whose item is ticked, 0 unless exactly one is.
     int tickedStep() const {
@@ -125,8 +121,7 @@ class ScheduleWindowTest : public ::testing::Test {
     }
 
     TSaveRecorder recorder;
-    QTemporaryDir dir;
-    QString previous;
+    TFixtureFolder workFolder{kNames, kSchedule};
     std::unique_ptr<TFGrafico3DD> window;
 };
 
@@ -353,7 +348,7 @@ TEST_F(ReportDialogTest, SaveWritesTheEditedTextAsWindows1252WithCrLf) {
 TEST_F(ReportDialogTest, CancelChangesNothingAndOffersTheDefaultNameAgain) {
     ASSERT_NO_FATAL_FAILURE(openDialog());
     const QString text = dialog->Memo1->toPlainText();
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before = QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     recorder.saveAnswer.clear();
     QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(dialog->BitBtn1->isEnabled());
@@ -364,7 +359,7 @@ TEST_F(ReportDialogTest, CancelChangesNothingAndOffersTheDefaultNameAgain) {
     EXPECT_TRUE(recorder.boxes.empty());
     EXPECT_TRUE(dialog->BitBtn1->isEnabled());
     EXPECT_EQ(dialog->Memo1->toPlainText(), text);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(ReportDialogTest, ReadOnlyFolderGivesTheFailureMessageAndNoFile) {
@@ -393,11 +388,7 @@ TEST_F(ReportDialogTest, ReadOnlyFolderGivesTheFailureMessageAndNoFile) {
 TEST_F(ReportDialogTest, SaveThatFailsMidwayKeepsTheOldFile) {
     ASSERT_NO_FATAL_FAILURE(openDialog());
     const QString target = path(QStringLiteral("antigo.txt"));
-    {
-        QFile old(target);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("relatorio de ontem\r\n");
-    }
+    ASSERT_TRUE(writeBytes(target, "relatorio de ontem\r\n"));
     recorder.saveAnswer = target;
     ASSERT_GT(ReportFileBytes(dialog->Memo1->toPlainText()).size(), 200);
     {
@@ -438,7 +429,7 @@ TEST_F(ReportDialogTest, DateFieldMovesThePositionAndRebuildsTheText) {
 
 TEST_F(ScheduleWindowTest, PictureCancelWritesNothing) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before = QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     recorder.saveAnswer.clear();
     window->Pop1m->trigger();
     ASSERT_EQ(recorder.asks.size(), 1u);
@@ -448,7 +439,7 @@ TEST_F(ScheduleWindowTest, PictureCancelWritesNothing) {
     EXPECT_TRUE(recorder.asks[0].filter.contains(QStringLiteral("(*.png)")));
     EXPECT_TRUE(recorder.asks[0].filter.contains(QStringLiteral("*.jpg")));
     EXPECT_TRUE(recorder.boxes.empty());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 // Pixels of picture that differ from readBack outside the caption lines' box.
@@ -597,11 +588,7 @@ TEST_F(ScheduleWindowTest, PictureIntoAReadOnlyFolderGivesTheFailureMessage) {
 TEST_F(ScheduleWindowTest, PictureThatFailsMidwayKeepsTheOldFile) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     const QString file = path(QStringLiteral("Imagem001.bmp"));
-    {
-        QFile old(file);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("imagem de ontem");
-    }
+    ASSERT_TRUE(writeBytes(file, "imagem de ontem"));
     {
         TFileSizeLimit limit(10000); // an 800 by 450 picture needs about a megabyte
         recorder.saveAnswer = file;
@@ -618,16 +605,12 @@ TEST(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
 #ifndef DIVARE_MAKE_DEMO_SITE
     GTEST_SKIP() << "make-demo-site is not part of this build";
 #else
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString site = QDir(dir.path()).filePath(QStringLiteral("site"));
-    QProcess maker;
-    maker.start(QStringLiteral(DIVARE_MAKE_DEMO_SITE), {site});
-    ASSERT_TRUE(maker.waitForFinished(240000));
-    ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
+    TDemoSiteFolder site;
+    ASSERT_TRUE(site.IsReady()) << site.Error();
 
     // The earliest planned start in the demo's schedule file, read here on its own.
-    const QByteArray schedule = fileBytes(QDir(site).filePath(QStringLiteral("0_Resources/KaldroVodaz.csv")));
+    const QByteArray schedule =
+        fileBytes(QDir(site.Path()).filePath(QStringLiteral("0_Resources/KaldroVodaz.csv")));
     QDate earliest;
     for (const QByteArray& line : schedule.split('\n')) {
         const QList<QByteArray> fields = line.trimmed().split(';');
@@ -639,8 +622,6 @@ TEST(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
     ASSERT_TRUE(earliest.isValid());
 
     TRecordingDialogs recorder;
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(site));
     auto window = std::make_unique<TFGrafico3DD>();
     window->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 240000));
@@ -652,8 +633,6 @@ TEST(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
     EXPECT_EQ(QDateFromDateTime(window->ReportDate), expected.addMonths(1));
     QTest::keyClick(window->windowHandle(), Qt::Key_PageUp);
     EXPECT_EQ(QDateFromDateTime(window->ReportDate), expected);
-    window.reset();
-    QDir::setCurrent(previous);
 #endif
 }
 

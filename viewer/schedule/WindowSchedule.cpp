@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <functional>
+#include <utility>
 
 #include "Dialogs.h"
 #include "DisplayTexts.h"
@@ -126,28 +128,14 @@ void TFGrafico3DD::Voltar1Click() {
 }
 
 void TFGrafico3DD::ScheduleKeyDown(int key) {
-    switch (key) {
-    case Qt::Key_PageDown:
-        Avancar1Click();
-        break;
-    case Qt::Key_PageUp:
-        Voltar1Click();
-        break;
-    case Qt::Key_F5:
-        Pop1Click();
-        break;
-    case Qt::Key_F6:
-        Pop10Click();
-        break;
-    case Qt::Key_F7:
-        Pop15Click();
-        break;
-    case Qt::Key_F8:
-        Pop30Click();
-        break;
-    default:
-        break;
-    }
+    using THandler = void (TFGrafico3DD::*)();
+    const std::pair<int, THandler> keys[] = {
+        {Qt::Key_PageDown, &TFGrafico3DD::Avancar1Click}, {Qt::Key_PageUp, &TFGrafico3DD::Voltar1Click},
+        {Qt::Key_F5, &TFGrafico3DD::Pop1Click},           {Qt::Key_F6, &TFGrafico3DD::Pop10Click},
+        {Qt::Key_F7, &TFGrafico3DD::Pop15Click},          {Qt::Key_F8, &TFGrafico3DD::Pop30Click},
+    };
+    for (const auto& [code, handler] : keys)
+        if (code == key) (this->*handler)();
 }
 
 void TFGrafico3DD::ResumonaData1Click() {
