@@ -55,6 +55,7 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
 
     applyPictures();
     buildPopupMenu1();
+    buildPopupMenu2();
     if (!OpenGlAvailable()) replaceRenderPanel();
 
     Timer5 = new QTimer(this);
@@ -215,6 +216,7 @@ void TFGrafico3DD::Timer5Timer() {
     Gauge1->hide();
     Panel2->show();
     Label3->setText(kScheduleLoadedText);
+    startSchedulePosition();
     SpeedButton14->setText(QStringLiteral("Tela Cheia"));
     BitBtn1->show();
     Ready = true;
@@ -372,6 +374,7 @@ bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             RequestFrame();
             const auto* key = static_cast<QKeyEvent*>(event);
+            ScheduleKeyDown(key->key());
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) FormKeyPress(QLatin1Char('\r'));
             break;
         }

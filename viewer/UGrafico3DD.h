@@ -166,4 +166,37 @@ class TFGrafico3DD : public QWidget,
     int framesDrawn_ = 0;
     bool settingChecks_ = false;       // check boxes changed by the program, not the user
     bool checkToggledInPress_ = false; // this mouse press toggled a check box, not an item click
+
+    // ---- Schedule position, activities report, picture export (schedule/WindowSchedule.cpp) ----
+  public:
+    QMenu* PopupMenu2 = nullptr; // the time-step menu; a click on Label3 opens it
+    QAction* Avancar1 = nullptr; // "Avançar" [Page Down]: the ticked step forward
+    QAction* Voltar1 = nullptr;  // "Voltar" [Page Up]: the ticked step back
+    QAction* Pop1 = nullptr;     // "Diário" F5
+    QAction* Pop10 = nullptr;    // "Decenal" F6
+    QAction* Pop15 = nullptr;    // "Quinzenal" F7
+    QAction* Pop30 = nullptr;    // "Mensal" F8, ticked at start
+
+    void Pop1Click();
+    void Pop10Click();
+    void Pop15Click();
+    void Pop30Click();
+    void Avancar1Click();
+    void Voltar1Click();
+    // Ticks the item of stepDays (1, 10, 15, 30) and, once the scene is loaded, moves the schedule
+    // position (ReportDate) by that step, forward for direction > 0, back otherwise.
+    void StepSchedule(int stepDays, int direction = 1);
+    // ReportDate := date kept within the accepted dates; Label3 shows it.
+    void SetSchedulePosition(TDateTime date);
+    // Page Down, Page Up and F5 to F8, from the window's key filter.
+    void ScheduleKeyDown(int key);
+    int ScheduleStep() const { return scheduleStep_; }
+    void ResumonaData1Click();
+    void Pop1mClick();
+
+  private:
+    void buildPopupMenu2();
+    void startSchedulePosition(); // at the end of the loading sequence
+    int scheduleStep_ = 30;
+    // ---- end of the schedule block ----
 };

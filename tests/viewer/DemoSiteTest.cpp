@@ -2,12 +2,12 @@
 // that shows the scene, not only the clear colour.
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "FixtureSite.h"
 #include "RecordingDialogs.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
@@ -18,17 +18,10 @@ TEST(DemoSiteWindow, LoadsWithTheFullGaugeAndShowsTheScene) {
 #ifndef DIVARE_MAKE_DEMO_SITE
     GTEST_SKIP() << "make-demo-site is not part of this build";
 #else
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString site = QDir(dir.path()).filePath(QStringLiteral("site"));
-    QProcess maker;
-    maker.start(QStringLiteral(DIVARE_MAKE_DEMO_SITE), {site});
-    ASSERT_TRUE(maker.waitForFinished(240000));
-    ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
+    TDemoSiteFolder site;
+    ASSERT_TRUE(site.IsReady()) << site.Error();
 
     TRecordingDialogs recorder;
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(site));
     auto window = std::make_unique<TFGrafico3DD>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -38,7 +31,7 @@ TEST(DemoSiteWindow, LoadsWithTheFullGaugeAndShowsTheScene) {
     EXPECT_EQ(objects, 153);
     EXPECT_EQ(window->Gauge1->value(), 1 + 2 * objects);
     EXPECT_EQ(window->Gauge1->maximum(), 308);
-    EXPECT_EQ(window->Label3->text(), QStringLiteral("Projetos Carregados."));
+    EXPECT_EQ(window->Label3->text(), QStringLiteral("Cronograma: Posição da Obra em 01/01/2015"));
     EXPECT_EQ(window->Label2->text(), QStringLiteral("PROJETO BÁSICO "));
     EXPECT_EQ(window->LStatusText->text(), QStringLiteral("Volumes"));
     for (const RecordedBox& box : recorder.boxes)
@@ -58,8 +51,6 @@ TEST(DemoSiteWindow, LoadsWithTheFullGaugeAndShowsTheScene) {
     EXPECT_GT(scenePixels, total / 10)
         << scenePixels << " of " << total << " sampled pixels differ from the clear colour";
 
-    window.reset();
-    QDir::setCurrent(previous);
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <stdexcept>
 
 #include "ChunkWriter.h"
@@ -45,4 +46,36 @@ void WriteFixtureSite(const QString& dir, const std::vector<std::string>& names,
                 static_cast<qint64>(schedule.size()))
             throw std::runtime_error("cannot write the fixture schedule");
     }
+}
+
+TFixtureFolder::TFixtureFolder(const std::vector<std::string>& names, const std::string& schedule) {
+    if (!dir_.isValid()) return;
+    previous_ = QDir::currentPath();
+    WriteFixtureSite(dir_.path(), names, schedule);
+    ready_ = QDir::setCurrent(dir_.path());
+}
+
+TFixtureFolder::~TFixtureFolder() {
+    if (ready_) QDir::setCurrent(previous_);
+}
+
+TDemoSiteFolder::TDemoSiteFolder() {
+#ifdef DIVARE_MAKE_DEMO_SITE
+    if (!dir_.isValid()) return;
+    QProcess maker;
+    maker.start(QStringLiteral(DIVARE_MAKE_DEMO_SITE), {Path()});
+    if (!maker.waitForFinished(240000) || maker.exitStatus() != QProcess::NormalExit ||
+        maker.exitCode() != 0) {
+        error_ = maker.readAllStandardError().toStdString();
+        return;
+    }
+    previous_ = QDir::currentPath();
+    ready_ = QDir::setCurrent(Path());
+#else
+    error_ = "make-demo-site is not part of this build";
+#endif
+}
+
+TDemoSiteFolder::~TDemoSiteFolder() {
+    if (ready_) QDir::setCurrent(previous_);
 }

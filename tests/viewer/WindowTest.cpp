@@ -233,7 +233,7 @@ TEST_F(WindowTest, LoadingSequenceEndsReadyWithItsTexts) {
     EXPECT_FALSE(window->Panel2->isHidden());
     EXPECT_FALSE(window->BitBtn1->isHidden());
     EXPECT_FALSE(window->GroupBox5->isHidden());
-    EXPECT_EQ(window->Label3->text(), QStringLiteral("Projetos Carregados."));
+    EXPECT_EQ(window->Label3->text(), QStringLiteral("Cronograma: Posição da Obra em 01/06/2015"));
     EXPECT_EQ(window->SpeedButton14->text(), QStringLiteral("Tela Cheia"));
     EXPECT_EQ(window->Label4->text(), QStringLiteral("PROJETO BÁSICO "));
     EXPECT_EQ(window->Label2->text(), QStringLiteral("PROJETO BÁSICO "));
@@ -566,7 +566,7 @@ TEST_F(WindowTest, ScheduleThatCannotBeCreatedStillEndsReady) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     ASSERT_FALSE(recorder.boxes.empty());
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("KaldroVodaz.csv")));
-    EXPECT_EQ(window->Label3->text(), QStringLiteral("Projetos Carregados."));
+    EXPECT_EQ(window->Label3->text(), QStringLiteral("Cronograma: Posição da Obra em 01/05/2015"));
     EXPECT_TRUE(window->Gauge1->isHidden());
     EXPECT_FALSE(window->GroupBox5->isHidden());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -583,7 +583,7 @@ TEST_F(WindowTest, SceneWithoutObjectsEndsReadyAndEmpty) {
     scene.close();
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     EXPECT_EQ(window->Model->ObjectCount(), 0);
-    EXPECT_EQ(window->Label3->text(), QStringLiteral("Projetos Carregados."));
+    EXPECT_EQ(window->Label3->text(), QStringLiteral("Cronograma: Posição da Obra em 01/05/2015"));
     EXPECT_EQ(window->LStatusText->text(), QStringLiteral("Volumes"));
     ASSERT_NO_FATAL_FAILURE(fillList());
     EXPECT_EQ(window->CheckListBox1->count(), 0);

@@ -1,0 +1,81 @@
+#include "SchedulePosition.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "T3DObject.h"
+#include "TextFormats.h"
+
+namespace {
+
+int daysInMonth(int year, int month) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// Whole days: a time of day never reaches the position.
+TDateTime wholeDay(TDateTime date) {
+    return std::floor(date);
+}
+
+} // namespace
+
+TDateTime FirstSchedulePosition() {
+    return EncodeDate(1900, 1, 1);
+}
+
+TDateTime LastSchedulePosition() {
+    return EncodeDate(9999, 12, 31);
+}
+
+TDateTime ClampedSchedulePosition(TDateTime date) {
+    return std::clamp(wholeDay(date), FirstSchedulePosition(), LastSchedulePosition());
+}
+
+TDateTime StartSchedulePosition(const std::vector<std::unique_ptr<T3DObject>>& objects,
+                                TDateTime referenceDate) {
+    bool found = false;
+    TDateTime earliest = 0;
+    for (const auto& object : objects) {
+        const TDateTime start = object->PlannedStart;
+        if (start == referenceDate || start == 0) continue;
+        if (!found || start < earliest) earliest = start;
+        found = true;
+    }
+    if (!found) return ClampedSchedulePosition(referenceDate);
+    int year = 0, month = 0, day = 0;
+    DecodeDate(ClampedSchedulePosition(earliest), year, month, day);
+    return EncodeDate(year, month, 1);
+}
+
+TDateTime StepSchedulePosition(TDateTime position, int stepDays, int direction) {
+    const int sign = direction < 0 ? -1 : 1;
+    const TDateTime from = ClampedSchedulePosition(position);
+    if (stepDays != kStepMonthly) return ClampedSchedulePosition(from + sign * stepDays);
+
+    int year = 0, month = 0, day = 0;
+    DecodeDate(from, year, month, day);
+    const int monthIndex = year * 12 + (month - 1) + sign; // months since January of year 0
+    const int toYear = monthIndex / 12;
+    const int toMonth = monthIndex % 12 + 1;
+    if (toYear < 1900) return FirstSchedulePosition();
+    if (toYear > 9999) return LastSchedulePosition();
+    return EncodeDate(toYear, toMonth, std::min(day, daysInMonth(toYear, toMonth)));
+}
+
+QString SchedulePositionText(TDateTime position) {
+    return QStringLiteral("Cronograma: Posição da Obra em ") + QString::fromStdString(FormatDate(position));
+}
+
+namespace {
+const QDate kDateZero(1899, 12, 30); // the day a date value counts from
+} // namespace
+
+TDateTime DateTimeFromQDate(QDate date) {
+    return static_cast<TDateTime>(kDateZero.daysTo(date));
+}
+
+QDate QDateFromDateTime(TDateTime date) {
+    return kDateZero.addDays(static_cast<qint64>(std::floor(date)));
+}
