@@ -16,10 +16,8 @@ QString closingLine() {
 
 } // namespace
 
-QString NativeRelativePath(const QString& windowsPath) {
-    QString path = windowsPath;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path;
+QString NativeFilePath(const QString& windowsPath) {
+    return QString::fromStdString(NativePath(windowsPath.toStdString()));
 }
 
 QString GroupThousands(std::int64_t value) {
@@ -35,8 +33,9 @@ std::optional<QString> SceneFileProblem(const QString& path) {
     QFileInfo info(path);
     if (!info.exists()) {
         return header + QStringLiteral("O arquivo da cena 3D não foi encontrado:\r") + shownName(path) +
-               QStringLiteral("\r\rInicie o Divare Dinâmico na pasta que contém as pastas 0_ModMaps e "
-                              "0_Resources.") +
+               QStringLiteral("\r\rInicie o Divare Dinâmico na pasta que contém as pastas %1 e %2.")
+                   .arg(QString::fromUtf8(kMapFolder.data(), kMapFolder.size()),
+                        QString::fromUtf8(kResourceFolder.data(), kResourceFolder.size())) +
                closingLine();
     }
     QFile file(path);

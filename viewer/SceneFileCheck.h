@@ -9,9 +9,9 @@
 
 #include "SceneFiles.h"
 
-// The relative path as the program keeps it ("0_ModMaps\DuZUVO.TGA") turned into a path for
-// this platform.
-QString NativeRelativePath(const QString& windowsPath);
+// A path as the program keeps it ("0_ModMaps\DuZUVO.TGA") for this platform: NativePath of the
+// working folder's layout, for Qt strings.
+QString NativeFilePath(const QString& windowsPath);
 
 // Empty when the file at path opens for reading, has exactly kSceneFileSize bytes and starts with
 // the 3DS main chunk; otherwise the message for the user. A file that starts like a scene but holds

@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString kSchedulePath = QStringLiteral("0_Resources\\KaldroVodaz.csv");
 constexpr int kGaugeMaximum = 308;
 
 const QString kReadOnlyMediaWarning =
@@ -138,7 +137,7 @@ void TFGrafico3DD::FormCreate() {
     ProjectName = kProjectBasic;
     FullScreen = false;
     ReferenceDate = ParseDate("01/05/2015", CurrentYear());
-    SceneFileName = QStringLiteral("0_ModMaps\\DuZUVO.TGA");
+    SceneFileName = QString::fromStdString(ScenePath());
     SetInitialView(*this);
     BackgroundR = BackgroundG = BackgroundB = 0;
 }
@@ -155,7 +154,7 @@ void TFGrafico3DD::FormShow() {
     // Keys and mouse reach the window's QWindow once, before Qt hands them to the focused control.
     if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
 
-    if (const auto problem = SceneFileProblem(NativeRelativePath(SceneFileName))) {
+    if (const auto problem = SceneFileProblem(NativeFilePath(SceneFileName))) {
         failStart(*problem, 1);
         return;
     }
@@ -196,9 +195,8 @@ void TFGrafico3DD::Timer5Timer() {
         if (contextCreated_) MakeCurrent();
         TProgressBarGauge gauge(*Gauge1);
         try {
-            Model->LoadFromFile(NativeRelativePath(SceneFileName).toStdString(),
-                                NativeRelativePath(kSchedulePath).toStdString(), gauge, *messageSink_,
-                                *textures_);
+            Model->LoadFromFile(NativeFilePath(SceneFileName).toStdString(), NativePath(SchedulePath()),
+                                gauge, *messageSink_, *textures_);
         } catch (const std::exception& error) {
             // The planner keeps what was read; the files are left as they are.
             Model->EndLoad();

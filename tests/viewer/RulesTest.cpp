@@ -237,7 +237,7 @@ TEST_F(SceneFile, MissingAndFolderAreReported) {
 }
 
 TEST(SceneFilePath, BackslashesBecomeSlashes) {
-    EXPECT_EQ(NativeRelativePath(QStringLiteral("0_ModMaps\\DuZUVO.TGA")),
+    EXPECT_EQ(NativeFilePath(QStringLiteral("0_ModMaps\\DuZUVO.TGA")),
               QStringLiteral("0_ModMaps/DuZUVO.TGA"));
     EXPECT_EQ(GroupThousands(29727263), QStringLiteral("29.727.263"));
     EXPECT_EQ(GroupThousands(999), QStringLiteral("999"));
