@@ -270,8 +270,7 @@ class TFGrafico3DD : public QWidget,
     void resetDifferenceEditor();
     int radioGroup1Index() const; // -1 when no item is selected
 
-    int wheelRemainder_ = 0;         // part of a notch left by high-resolution wheels
+    int wheelRemainder_ = 0;            // part of a notch left by high-resolution wheels
     bool navPressOnBackground_ = false; // the press on Panel2 was on its own background
     // ==== end of navigation and view controls
 };
-

@@ -10,6 +10,7 @@
 void TFGrafico3DD::buildPopupMenu1() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->installEventFilter(this);
     for (const TMenuRow& row : PopupMenuRows()) {
         QMenu* parent = this->*row.Parent;
         const QString name = QString::fromLatin1(row.Name);
@@ -22,6 +23,7 @@ void TFGrafico3DD::buildPopupMenu1() {
             QMenu* sub = parent->addMenu(caption);
             sub->setObjectName(name);
             sub->menuAction()->setObjectName(name + QStringLiteral("Action"));
+            sub->installEventFilter(this);
             this->*row.Menu = sub;
             break;
         }
@@ -29,8 +31,8 @@ void TFGrafico3DD::buildPopupMenu1() {
             QAction* action = parent->addAction(caption);
             action->setObjectName(name);
             if (row.Shortcut != 0) {
-                // Shown in the menu and matched only while the menu is open; with the menu closed
-                // the key handler acts on F10 and F11, so a press never toggles twice.
+                // Shown in the menu; the key handler acts on F10 and F11 (with the menu open,
+                // through the menus' event filter), so a press never toggles twice.
                 action->setShortcut(QKeySequence(row.Shortcut));
                 action->setShortcutContext(Qt::WidgetShortcut);
             }

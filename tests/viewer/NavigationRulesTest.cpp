@@ -45,11 +45,11 @@ TEST(KeySteps, EachKeyMovesItsFieldByOneStep) {
         float pitchStep, yawStep;
     };
     const Row rows[] = {
-        {'W', {20, 140, 770, 14, -122, 0, 70, 200}, 0, 0},  {'X', {20, 160, 770, 14, -122, 0, 70, 200}, 0, 0},
-        {'A', {30, 150, 770, 14, -122, 0, 70, 200}, 0, 0},  {'D', {10, 150, 770, 14, -122, 0, 70, 200}, 0, 0},
-        {'K', {20, 150, 760, 14, -122, 0, 70, 200}, 0, 0},  {'L', {20, 150, 780, 14, -122, 0, 70, 200}, 0, 0},
-        {'Q', {20, 150, 770, 9, -122, 0, 70, 200}, -5, 0},  {'E', {20, 150, 770, 19, -122, 0, 70, 200}, 5, 0},
-        {'Z', {20, 150, 770, 14, -117, 0, 70, 200}, 0, 5},  {'C', {20, 150, 770, 14, -127, 0, 70, 200}, 0, -5},
+        {'W', {20, 140, 770, 14, -122, 0, 70, 200}, 0, 0}, {'X', {20, 160, 770, 14, -122, 0, 70, 200}, 0, 0},
+        {'A', {30, 150, 770, 14, -122, 0, 70, 200}, 0, 0}, {'D', {10, 150, 770, 14, -122, 0, 70, 200}, 0, 0},
+        {'K', {20, 150, 760, 14, -122, 0, 70, 200}, 0, 0}, {'L', {20, 150, 780, 14, -122, 0, 70, 200}, 0, 0},
+        {'Q', {20, 150, 770, 9, -122, 0, 70, 200}, -5, 0}, {'E', {20, 150, 770, 19, -122, 0, 70, 200}, 5, 0},
+        {'Z', {20, 150, 770, 14, -117, 0, 70, 200}, 0, 5}, {'C', {20, 150, 770, 14, -127, 0, 70, 200}, 0, -5},
     };
     for (const Row& row : rows) {
         Start s;
@@ -73,7 +73,8 @@ TEST(KeySteps, OppositeKeysRestoreTheView) {
 }
 
 TEST(KeySteps, OtherKeysChangeNothing) {
-    const int others[] = {'B', 'H', 'R', 'S', 'w', '0', ' ', 0x01000030 /* F1 */, 0x01000039 /* F10 */, -1, 0};
+    const int others[] = {'B', 'H', 'R', 'S', 'w', '0', ' ', 0x01000030 /* F1 */, 0x01000039 /* F10 */,
+                          -1,  0};
     for (const int key : others) {
         Start s;
         s.steps.PitchStep = 3;
@@ -116,7 +117,10 @@ TEST(HoldButtons, EachButtonStartsItsTimerAndEachTickIsOneStep) {
         {THoldButton::SpeedButton8, "8 pitch up", THoldTimer::Timer4, {20, 150, 770, 29, -122, 0, 70, 200}},
         {THoldButton::SpeedButton9, "9 pitch down", THoldTimer::Timer4, {20, 150, 770, -1, -122, 0, 70, 200}},
         {THoldButton::SpeedButton12, "12 yaw left", THoldTimer::Timer4, {20, 150, 770, 14, -107, 0, 70, 200}},
-        {THoldButton::SpeedButton13, "13 yaw right", THoldTimer::Timer4, {20, 150, 770, 14, -137, 0, 70, 200}},
+        {THoldButton::SpeedButton13,
+         "13 yaw right",
+         THoldTimer::Timer4,
+         {20, 150, 770, 14, -137, 0, 70, 200}},
     };
     for (const Row& row : rows) {
         Start s;
@@ -132,7 +136,7 @@ TEST(HoldButtons, EachButtonStartsItsTimerAndEachTickIsOneStep) {
 TEST(HoldButtons, RotationKeyWhileHeldRewritesTheSharedSteps) {
     Start s;
     const THoldTimer timer = HoldButtonDown(THoldButton::SpeedButton12, s.steps);
-    HoldTick(timer, s.camera, s.steps); // yaw -117
+    HoldTick(timer, s.camera, s.steps);   // yaw -117
     ApplyKeyStep('Q', s.camera, s.steps); // pitch 9, and the held rotation becomes pitch -5
     HoldTick(timer, s.camera, s.steps);
     HoldTick(timer, s.camera, s.steps);
@@ -174,7 +178,16 @@ TEST(MouseRule, MovesByTheHeldButtons) {
         {"right pans left", {false, false, true}, 70, 110, 14, -122, 30, 150, 770, 0},
         {"right pans down", {false, false, true}, 110, 130, 14, -122, 20, 160, 770, 0},
         {"right pans up", {false, false, true}, 110, 70, 14, -122, 20, 140, 770, 0},
-        {"right equal distances go vertically down", {false, false, true}, 120, 120, 14, -122, 20, 160, 770, 0},
+        {"right equal distances go vertically down",
+         {false, false, true},
+         120,
+         120,
+         14,
+         -122,
+         20,
+         160,
+         770,
+         0},
         {"right equal distances up", {false, false, true}, 80, 80, 14, -122, 20, 140, 770, 0},
         {"right no move goes up", {false, false, true}, 100, 100, 14, -122, 20, 140, 770, 0},
     };
@@ -245,8 +258,8 @@ TEST(UpDown, StepsByTenWithinTheRange) {
         bool up;
         int to;
     };
-    const Row rows[] = {{200, true, 210}, {210, true, 220}, {290, true, 300}, {300, true, 300},
-                        {-90, false, -100}, {-100, false, -100}, {0, false, -10}, {295, true, 300}};
+    const Row rows[] = {{200, true, 210},   {210, true, 220},    {290, true, 300}, {300, true, 300},
+                        {-90, false, -100}, {-100, false, -100}, {0, false, -10},  {295, true, 300}};
     for (const Row& row : rows)
         EXPECT_EQ(UpDownStep(row.from, row.up, range), row.to) << row.from << (row.up ? " up" : " down");
     EXPECT_EQ(UpDownStep(std::numeric_limits<int>::max(), true, range), 300);
@@ -309,7 +322,8 @@ TEST(NavigatorMove, JumpsByTheDragDistance) {
          {kNavigatorReach - 5, -kNavigatorReach + 5, 0, 0},
          std::numeric_limits<int>::max(),
          std::numeric_limits<int>::min(),
-         {kNavigatorReach, -kNavigatorReach, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}},
+         {kNavigatorReach, -kNavigatorReach, std::numeric_limits<int>::max(),
+          std::numeric_limits<int>::min()}},
     };
     for (const Row& row : rows) {
         const TNavigatorPlace got = NavigatorRelease(row.before, row.x, row.y);

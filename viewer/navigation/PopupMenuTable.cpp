@@ -10,7 +10,8 @@ constexpr auto kNone = TMenuCheck::None;
 
 constexpr TMenuRow item(QMenu* W::*parent, const char* name, const char* caption, QAction* W::*action,
                         void (W::*click)(), int shortcut = 0, TMenuCheck check = kNone, int tag = -1) {
-    return {TMenuKind::Item, parent, name, caption, action, nullptr, shortcut, check, tag, false, true, click};
+    return {TMenuKind::Item, parent, name, caption, action, nullptr,
+            shortcut,        check,  tag,  false,   true,   click};
 }
 constexpr TMenuRow submenu(QMenu* W::*parent, const char* name, const char* caption, QMenu* W::*menu) {
     return {TMenuKind::Submenu, parent, name, caption, nullptr, menu, 0, kNone, -1, false, true, nullptr};
@@ -51,7 +52,8 @@ const TMenuRow kRows[] = {
     {TMenuKind::Item, &W::Objetos1, "Pop1c", "Des-selecionar Objeto", &W::Pop1c, nullptr, 0, kNone, -1, false,
      false, &W::Pop1cClick},
     separator(),
-    {TMenuKind::Item, kTop, "Ajuda1", "Ajuda", &W::Ajuda1, nullptr, 0, kNone, -1, true, true, &W::Ajuda1Click},
+    {TMenuKind::Item, kTop, "Ajuda1", "Ajuda", &W::Ajuda1, nullptr, 0, kNone, -1, true, true,
+     &W::Ajuda1Click},
 };
 
 } // namespace

@@ -15,16 +15,16 @@ enum class TMenuCheck { None, Unchecked, Checked };
 struct TMenuRow {
     TMenuKind Kind;
     QMenu* TFGrafico3DD::*Parent;
-    const char* Name;                // component name, also the object name
-    const char* Caption;             // UTF-8
-    QAction* TFGrafico3DD::*Action;  // items
-    QMenu* TFGrafico3DD::*Menu;      // submenus
-    int Shortcut;                    // a Qt key, 0 for none
+    const char* Name;               // component name, also the object name
+    const char* Caption;            // UTF-8
+    QAction* TFGrafico3DD::*Action; // items
+    QMenu* TFGrafico3DD::*Menu;     // submenus
+    int Shortcut;                   // a Qt key, 0 for none
     TMenuCheck Check;
-    int Tag;                         // -1: the item carries none
-    bool Picture;                    // the small picture of "Ajuda"
+    int Tag;      // -1: the item carries none
+    bool Picture; // the small picture of "Ajuda"
     bool Enabled;
-    void (TFGrafico3DD::*Click)();   // null: connected elsewhere, or none
+    void (TFGrafico3DD::*Click)(); // null: connected elsewhere, or none
 };
 
 std::span<const TMenuRow> PopupMenuRows();

@@ -35,14 +35,22 @@ struct THoldWiring {
 };
 
 const THoldWiring kHoldButtons[] = {
-    {&Ui::FGrafico3DD::SpeedButton1, &TFGrafico3DD::SpeedButton1MouseDown, &TFGrafico3DD::SpeedButton1MouseUp},
-    {&Ui::FGrafico3DD::SpeedButton4, &TFGrafico3DD::SpeedButton4MouseDown, &TFGrafico3DD::SpeedButton1MouseUp},
-    {&Ui::FGrafico3DD::SpeedButton2, &TFGrafico3DD::SpeedButton2MouseDown, &TFGrafico3DD::SpeedButton3MouseUp},
-    {&Ui::FGrafico3DD::SpeedButton3, &TFGrafico3DD::SpeedButton3MouseDown, &TFGrafico3DD::SpeedButton3MouseUp},
-    {&Ui::FGrafico3DD::SpeedButton5, &TFGrafico3DD::SpeedButton5MouseDown, &TFGrafico3DD::SpeedButton5MouseUp},
-    {&Ui::FGrafico3DD::SpeedButton6, &TFGrafico3DD::SpeedButton6MouseDown, &TFGrafico3DD::SpeedButton5MouseUp},
-    {&Ui::FGrafico3DD::SpeedButton8, &TFGrafico3DD::SpeedButton8MouseDown, &TFGrafico3DD::SpeedButton8MouseUp},
-    {&Ui::FGrafico3DD::SpeedButton9, &TFGrafico3DD::SpeedButton9MouseDown, &TFGrafico3DD::SpeedButton8MouseUp},
+    {&Ui::FGrafico3DD::SpeedButton1, &TFGrafico3DD::SpeedButton1MouseDown,
+     &TFGrafico3DD::SpeedButton1MouseUp},
+    {&Ui::FGrafico3DD::SpeedButton4, &TFGrafico3DD::SpeedButton4MouseDown,
+     &TFGrafico3DD::SpeedButton1MouseUp},
+    {&Ui::FGrafico3DD::SpeedButton2, &TFGrafico3DD::SpeedButton2MouseDown,
+     &TFGrafico3DD::SpeedButton3MouseUp},
+    {&Ui::FGrafico3DD::SpeedButton3, &TFGrafico3DD::SpeedButton3MouseDown,
+     &TFGrafico3DD::SpeedButton3MouseUp},
+    {&Ui::FGrafico3DD::SpeedButton5, &TFGrafico3DD::SpeedButton5MouseDown,
+     &TFGrafico3DD::SpeedButton5MouseUp},
+    {&Ui::FGrafico3DD::SpeedButton6, &TFGrafico3DD::SpeedButton6MouseDown,
+     &TFGrafico3DD::SpeedButton5MouseUp},
+    {&Ui::FGrafico3DD::SpeedButton8, &TFGrafico3DD::SpeedButton8MouseDown,
+     &TFGrafico3DD::SpeedButton8MouseUp},
+    {&Ui::FGrafico3DD::SpeedButton9, &TFGrafico3DD::SpeedButton9MouseDown,
+     &TFGrafico3DD::SpeedButton8MouseUp},
     {&Ui::FGrafico3DD::SpeedButton12, &TFGrafico3DD::SpeedButton12MouseDown,
      &TFGrafico3DD::SpeedButton8MouseUp},
     {&Ui::FGrafico3DD::SpeedButton13, &TFGrafico3DD::SpeedButton13MouseDown,
@@ -101,6 +109,17 @@ bool TFGrafico3DD::navigationEventFilter(QObject* watched, QEvent* event) {
         // A button hidden while held (the navigator closed by F10) gets no release: stop anyway.
         if (release || type == QEvent::Hide) (this->*wiring.Up)();
         return false;
+    }
+
+    // F10 and F11 while the context menu is open: the menu closes and the key acts once.
+    if (type == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_F10 && key != Qt::Key_F11) return false;
+        for (QMenu* menu : PopupMenu1->findChildren<QMenu*>())
+            menu->hide();
+        PopupMenu1->hide();
+        FormKeyDown(key, static_cast<QKeyEvent*>(event)->modifiers());
+        return true;
     }
 
     if (watched == Panel1) {
@@ -220,7 +239,8 @@ QTimer* timerOf(THoldTimer timer, QTimer* t1, QTimer* t2, QTimer* t3, QTimer* t4
 namespace {
 
 void startHold(TFGrafico3DD& window, THoldButton button) {
-    timerOf(HoldButtonDown(button, window), window.Timer1, window.Timer2, window.Timer3, window.Timer4)->start();
+    timerOf(HoldButtonDown(button, window), window.Timer1, window.Timer2, window.Timer3, window.Timer4)
+        ->start();
 }
 
 } // namespace
