@@ -83,6 +83,7 @@ void TFGrafico3DD::setupNavigation() {
 
     Panel1->installEventFilter(this);
     Panel2->installEventFilter(this);
+    installEventFilter(this); // moves: see navigationEventFilter
     connect(SpeedButton10, &QAbstractButton::clicked, this, &TFGrafico3DD::SpeedButton10Click);
     connect(SpeedButton14, &QAbstractButton::clicked, this, &TFGrafico3DD::SpeedButton14Click);
     connect(SpeedButton7, &QAbstractButton::clicked, this, &TFGrafico3DD::SpeedButton7Click);
@@ -108,6 +109,13 @@ bool TFGrafico3DD::navigationEventFilter(QObject* watched, QEvent* event) {
         if (press) (this->*wiring.Down)();
         // A button hidden while held (the navigator closed by F10) gets no release: stop anyway.
         if (release || type == QEvent::Hide) (this->*wiring.Up)();
+        return false;
+    }
+
+    // The window manager adds its frame after the first layout, and says so with a move: the
+    // layout rule reads the outer width, so it runs again.
+    if (watched == this && type == QEvent::Move) {
+        FormResize();
         return false;
     }
 
