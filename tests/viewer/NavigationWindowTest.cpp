@@ -140,7 +140,7 @@ TEST_F(NavigationWindowTest, KeysGoOnToTheFocusedControl) {
     window->Panel1->removeEventFilter(&counter);
 }
 
-TEST_F(NavigationWindowTest, KeysWhileLoadingMoveTheCameraOnly) {
+TEST_F(NavigationWindowTest, KeysBeforeLoadingEndsMoveTheCameraOnly) {
     ASSERT_NO_FATAL_FAILURE(open(false));
     ASSERT_FALSE(window->Ready);
     QTest::keyClick(handle(), Qt::Key_W);

@@ -8,51 +8,45 @@ constexpr float kMove = 10;
 constexpr float kTurn = 5;
 constexpr int kNotch = 120;
 
-// Rotation keys write the shared steps first, so a running rotation timer continues with them.
-void rotate(TViewCamera& camera, TNavigationState& steps, float pitchStep, float yawStep) {
-    steps.PitchStep = pitchStep;
-    steps.YawStep = yawStep;
-    camera.Pitch += steps.PitchStep;
-    camera.Yaw += steps.YawStep;
-}
+// One row per key: a move adds Delta to one eye field; a rotation (Eye null) writes the shared
+// steps first, so a running rotation timer continues with them, then adds them to the angles.
+struct TKeyRow {
+    int Key;
+    float TViewCamera::*Eye;
+    float Delta;
+    float PitchStep;
+    float YawStep;
+};
+
+constexpr TKeyRow kKeys[] = {
+    {'W', &TViewCamera::EyeY, -kMove, 0, 0},
+    {'X', &TViewCamera::EyeY, kMove, 0, 0},
+    {'A', &TViewCamera::EyeX, kMove, 0, 0},
+    {'D', &TViewCamera::EyeX, -kMove, 0, 0},
+    {'K', &TViewCamera::EyeZ, -kMove, 0, 0},
+    {'L', &TViewCamera::EyeZ, kMove, 0, 0},
+    {'Q', nullptr, 0, -kTurn, 0},
+    {'E', nullptr, 0, kTurn, 0},
+    {'Z', nullptr, 0, 0, kTurn},
+    {'C', nullptr, 0, 0, -kTurn},
+};
 
 } // namespace
 
 bool ApplyKeyStep(int keyCode, TViewCamera& camera, TNavigationState& steps) {
-    switch (keyCode) {
-    case 'W':
-        camera.EyeY -= kMove;
+    for (const TKeyRow& row : kKeys) {
+        if (row.Key != keyCode) continue;
+        if (row.Eye != nullptr) {
+            camera.*row.Eye += row.Delta;
+        } else {
+            steps.PitchStep = row.PitchStep;
+            steps.YawStep = row.YawStep;
+            camera.Pitch += steps.PitchStep;
+            camera.Yaw += steps.YawStep;
+        }
         return true;
-    case 'X':
-        camera.EyeY += kMove;
-        return true;
-    case 'A':
-        camera.EyeX += kMove;
-        return true;
-    case 'D':
-        camera.EyeX -= kMove;
-        return true;
-    case 'K':
-        camera.EyeZ -= kMove;
-        return true;
-    case 'L':
-        camera.EyeZ += kMove;
-        return true;
-    case 'Q':
-        rotate(camera, steps, -kTurn, 0);
-        return true;
-    case 'E':
-        rotate(camera, steps, kTurn, 0);
-        return true;
-    case 'Z':
-        rotate(camera, steps, 0, kTurn);
-        return true;
-    case 'C':
-        rotate(camera, steps, 0, -kTurn);
-        return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 THoldTimer HoldButtonDown(THoldButton button, TNavigationState& steps) {

@@ -1,30 +1,33 @@
 #include "navigation/PresetViews.h"
 
+namespace {
+
+struct TPresetRow {
+    float EyeX, EyeY, EyeZ, Pitch, Yaw;
+    bool StartDifferences; // also puts the differences back to the start view's
+};
+
+// Single-precision values: 12.9, 42.7 and 8.3 are the nearest floats.
+constexpr TPresetRow kPresets[] = {
+    {110, 90, 570, 12.9f, 42.7f, true},  // Geral1
+    {-50, 130, 570, 8.3f, -200, false},  // Geral2
+    {-110, 160, 730, 14.5f, 325, false}, // Geral3
+};
+
+} // namespace
+
 void SetPresetView(TPresetView view, TViewCamera& camera) {
-    switch (view) {
-    case TPresetView::Geral1:
-        camera.EyeX = 110;
-        camera.EyeY = 90;
-        camera.EyeZ = 570;
-        camera.Pitch = 12.9f;
-        camera.Yaw = 42.7f;
-        camera.TargetDiffX = 0;
-        camera.TargetDiffY = 70;
-        camera.TargetDiffZ = 200;
-        break;
-    case TPresetView::Geral2:
-        camera.EyeX = -50;
-        camera.EyeY = 130;
-        camera.EyeZ = 570;
-        camera.Pitch = 8.3f;
-        camera.Yaw = -200;
-        break;
-    case TPresetView::Geral3:
-        camera.EyeX = -110;
-        camera.EyeY = 160;
-        camera.EyeZ = 730;
-        camera.Pitch = 14.5f;
-        camera.Yaw = 325;
-        break;
+    const TPresetRow& row = kPresets[static_cast<int>(view)];
+    if (row.StartDifferences) {
+        TViewCamera start;
+        SetInitialView(start);
+        camera.TargetDiffX = start.TargetDiffX;
+        camera.TargetDiffY = start.TargetDiffY;
+        camera.TargetDiffZ = start.TargetDiffZ;
     }
+    camera.EyeX = row.EyeX;
+    camera.EyeY = row.EyeY;
+    camera.EyeZ = row.EyeZ;
+    camera.Pitch = row.Pitch;
+    camera.Yaw = row.Yaw;
 }
