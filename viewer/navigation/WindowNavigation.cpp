@@ -441,6 +441,7 @@ void TFGrafico3DD::Pop1bClick() {
     Pop1b->setText(step.Pop1bCaption);
     Pop1m->setEnabled(step.SaveEnabled);
     FullScreen = step.FullScreen;
+    RequestFrame();
 }
 
 void TFGrafico3DD::SpeedButton14Click() {
