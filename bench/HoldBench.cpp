@@ -4,8 +4,11 @@
 // runs behind the input (time from a tick to the end of the frame that shows it).
 //
 //   build/tools/make-demo-site /tmp/site
-//   DIVARE_DEMO_SITE=/tmp/site xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/divare_hold_bench
-//   [seconds]
+//   export DIVARE_DEMO_SITE=/tmp/site
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/divare_hold_bench [rounds, default 10]
+//
+// Each round is one second of still frames and one second of holding, so that other work on a
+// shared machine weighs on both alike.
 //
 // The window reads its files relative to the working directory, so the bench runs inside the site.
 // It writes no file: the site's schedule exists, and nothing else is saved.
@@ -58,7 +61,7 @@ void sendButton(QToolButton* button, QEvent::Type type) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const char* site = std::getenv("DIVARE_DEMO_SITE");
     if (site == nullptr || !QDir::setCurrent(QString::fromLocal8Bit(site))) {
         std::fprintf(stderr, "set DIVARE_DEMO_SITE to a demo site folder (tools/make-demo-site)\n");
@@ -79,37 +82,39 @@ int main(int argc, char** argv) {
     }
     runFor(1000);
 
-    // End of every frame on the panel, for periods and for the lag behind the ticks.
+    // Still (a frame asked for as soon as the last one ended, nothing held) and holding
+    // SpeedButton12, in alternating one-second rounds so that other work on the machine weighs on
+    // both alike. Every frame end and every tick is recorded with its time.
     std::vector<qint64> frameEnds;
-    QObject::connect(window.Panel1, &QOpenGLWidget::frameSwapped, &window,
-                     [&] { frameEnds.push_back(clock.nsecsElapsed()); });
-
-    // Still: one frame asked for as soon as the last one ended, nothing held.
-    const double runMs = seconds * 1000;
-    QObject::connect(window.Panel1, &QOpenGLWidget::frameSwapped, &window, [&] { window.RequestFrame(); });
-    frameEnds.clear();
-    window.RequestFrame();
-    const int stillStart = window.FramesDrawn();
-    runFor(runMs);
-    const int stillFrames = window.FramesDrawn() - stillStart;
-    QObject::disconnect(window.Panel1, &QOpenGLWidget::frameSwapped, &window, nullptr);
-    QObject::connect(window.Panel1, &QOpenGLWidget::frameSwapped, &window,
-                     [&] { frameEnds.push_back(clock.nsecsElapsed()); });
-    runFor(500);
-
-    // Holding SpeedButton12: every tick recorded with its time.
     std::vector<qint64> ticks;
+    bool still = false;
+    QObject::connect(window.Panel1, &QOpenGLWidget::frameSwapped, &window, [&] {
+        frameEnds.push_back(clock.nsecsElapsed());
+        if (still) window.RequestFrame();
+    });
     QObject::connect(window.Timer4, &QTimer::timeout, &window,
                      [&] { ticks.push_back(clock.nsecsElapsed()); });
-    frameEnds.clear();
-    const float yawBefore = window.Yaw;
-    const int holdStart = window.FramesDrawn();
-    sendButton(window.SpeedButton12, QEvent::MouseButtonPress);
-    runFor(runMs);
-    sendButton(window.SpeedButton12, QEvent::MouseButtonRelease);
-    const int holdFrames = window.FramesDrawn() - holdStart;
-    runFor(300); // the frame of the last tick
-    const double steps = (window.Yaw - yawBefore) / 5.0;
+    const double runMs = rounds * 1000.0;
+    int stillFrames = 0, holdFrames = 0;
+    double steps = 0;
+    for (int round = 0; round < rounds; ++round) {
+        still = true;
+        int start = window.FramesDrawn();
+        window.RequestFrame();
+        runFor(1000);
+        still = false;
+        stillFrames += window.FramesDrawn() - start;
+        runFor(300); // the last still frame ends
+
+        const float yawBefore = window.Yaw;
+        start = window.FramesDrawn();
+        sendButton(window.SpeedButton12, QEvent::MouseButtonPress);
+        runFor(1000);
+        sendButton(window.SpeedButton12, QEvent::MouseButtonRelease);
+        holdFrames += window.FramesDrawn() - start;
+        runFor(300); // the frame of the last tick
+        steps += (window.Yaw - yawBefore) / 5.0;
+    }
 
     // Lag: from each tick to the end of the first frame after it; frames between.
     double worstLagMs = 0, sumLagMs = 0;
@@ -131,13 +136,14 @@ int main(int argc, char** argv) {
 
     const double stillMs = runMs / std::max(stillFrames, 1);
     const double holdMs = runMs / std::max(holdFrames, 1);
-    std::printf("panel %dx%d, %.1f s each\n", window.Panel1->width(), window.Panel1->height(), seconds);
-    std::printf("still:   %d frames, %.2f fps, %.1f ms per frame\n", stillFrames, stillFrames / seconds,
-                stillMs);
+    std::printf("panel %dx%d, %d rounds of 1 s still and 1 s holding\n", window.Panel1->width(),
+                window.Panel1->height(), rounds);
+    std::printf("still:   %d frames, %.2f fps, %.1f ms per frame\n", stillFrames,
+                stillFrames / (runMs / 1000), stillMs);
     std::printf("holding: %d frames, %.2f fps, %.1f ms per frame (%.3f x still)\n", holdFrames,
-                holdFrames / seconds, holdMs, holdMs / stillMs);
+                holdFrames / (runMs / 1000), holdMs, holdMs / stillMs);
     std::printf("ticks fired %zu (%.1f per s, nominal 100), steps applied %.0f (%.1f per s): %s\n",
-                ticks.size(), static_cast<double>(ticks.size()) / seconds, steps, steps / seconds,
+                ticks.size(), static_cast<double>(ticks.size()) * 1000 / runMs, steps, steps * 1000 / runMs,
                 steps == static_cast<double>(ticks.size()) ? "one step per tick" : "MISMATCH");
     // A tick is shown by the frame after it; a lag of at most one frame time means nothing queued.
     std::printf(
