@@ -208,6 +208,7 @@ void TFGrafico3DD::Timer5Timer() {
         if (contextCreated_) {
             MakeCurrent();
             InitSceneState(*this, Panel1->width(), Panel1->height());
+            applyLightItems(); // the menu may have switched lights before the scene state was set
         }
         QCoreApplication::processEvents();
     }

@@ -267,6 +267,8 @@ class TFGrafico3DD : public QWidget,
     // Mouse and hide events of Panel1, Panel2 and the hold buttons; true when consumed.
     bool navigationEventFilter(QObject* watched, QEvent* event);
     void switchLight(QAction* item, int light);
+    // Each light as its item's tag says (context current).
+    void applyLightItems();
     void resetDifferenceEditor();
     int radioGroup1Index() const; // -1 when no item is selected
 

@@ -548,6 +548,20 @@ TEST_F(NavigationWindowTest, LightsShadingAndBackgroundReachTheContext) {
     EXPECT_EQ(window->Panel1->GrabPicture().pixelColor(790, 440), QColor(0, 0, 0));
 }
 
+TEST_F(NavigationWindowTest, LightSwitchedBeforeTheSceneStateKeepsItsItem) {
+    ASSERT_NO_FATAL_FAILURE(open(false));
+    ASSERT_FALSE(window->Ready);
+    window->Pop1k2->trigger(); // "Sul" off, before loading sets the fixed lights
+    window->Pop1k1->trigger(); // "Norte" on
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
+    MakeCurrent();
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT2));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT3));
+    EXPECT_FALSE(window->Pop1k2->isChecked());
+    EXPECT_TRUE(window->Pop1k1->isChecked());
+}
+
 // ---- The menu tree ----
 
 // One line per entry: indentation for the level, caption, then shortcut, check mark, tag, picture.

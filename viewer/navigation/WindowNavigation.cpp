@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <utility>
 
 #include "Dialogs.h"
 #include "DisplayTexts.h"
@@ -387,6 +388,12 @@ void TFGrafico3DD::switchLight(QAction* item, int light) {
     MakeCurrent();
     SetSceneLight(light, on);
     RequestFrame();
+}
+
+void TFGrafico3DD::applyLightItems() {
+    const std::pair<QAction*, int> items[] = {{Pop1k1, 0}, {Pop1k2, 2}, {Pop1k3, 1}, {Pop1k4, 3}};
+    for (const auto& [item, light] : items)
+        SetSceneLight(light, item->data().toInt() != 0);
 }
 
 void TFGrafico3DD::Pop1k1Click() {
