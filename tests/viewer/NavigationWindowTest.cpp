@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QMenu>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -152,6 +153,31 @@ TEST_F(NavigationWindowTest, KeysBeforeLoadingEndsMoveTheCameraOnly) {
     EXPECT_EQ(window->EyeY, 140);
     EXPECT_EQ(window->Model->ObjectCount(), 3);
     EXPECT_FALSE(window->Panel2->isHidden());
+}
+
+TEST_F(NavigationWindowTest, KeysAndHoldButtonsInsideTheLoadMoveTheCameraOnly) {
+    ASSERT_NO_FATAL_FAILURE(open(false));
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    // From the gauge's first move the loader is on the stack below these events.
+    int objectsSeen = -1;
+    QObject::connect(window->Gauge1, &QProgressBar::valueChanged, window.get(), [&] {
+        if (objectsSeen >= 0) return;
+        objectsSeen = window->Model->ObjectCount();
+        QTest::keyClick(handle(), Qt::Key_K);
+        QTest::keyClick(handle(), Qt::Key_H); // not Ready: nothing
+        window->LastToggledObject = nullptr;
+        QTest::mousePress(window->SpeedButton2, Qt::LeftButton);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
+    QTest::mouseRelease(window->SpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(objectsSeen, 0);
+    EXPECT_EQ(window->EyeZ, 760);
+    // The held button stepped once per tick, wherever the load let the timer run.
+    EXPECT_EQ(window->EyeX, 20 + 10.0f * static_cast<float>(ticks.size()));
+    EXPECT_EQ(window->Model->ObjectCount(), 3);
+    for (const auto& object : window->Model->Objects)
+        EXPECT_EQ(object->DrawMode, 0);
+    EXPECT_FALSE(window->Timer1->isActive());
 }
 
 TEST_F(NavigationWindowTest, HDrawsTheLastToggledObjectWithLinesOnlyWhenReady) {
