@@ -65,9 +65,6 @@ TMouseButtons heldButtons(Qt::MouseButtons held) {
 } // namespace
 
 void TFGrafico3DD::setupNavigation() {
-    // Maximised is the full-screen mode; it keeps the border and caption bar.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-
     QTimer** timers[] = {&Timer1, &Timer2, &Timer3, &Timer4};
     void (TFGrafico3DD::*ticks[])() = {&TFGrafico3DD::Timer1Timer, &TFGrafico3DD::Timer2Timer,
                                        &TFGrafico3DD::Timer3Timer, &TFGrafico3DD::Timer4Timer};
