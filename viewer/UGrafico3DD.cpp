@@ -70,8 +70,6 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
         MakeCurrent();
         SetViewport(w, h);
     });
-    connect(Panel1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { PopupMenu1->popup(Panel1->mapToGlobal(pos)); });
 
     connect(BitBtn1, &QAbstractButton::clicked, this, &TFGrafico3DD::BitBtn1Click);
     connect(Button1, &QAbstractButton::clicked, this, &TFGrafico3DD::BitBtn1Click);
@@ -100,6 +98,7 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     });
     LTitulo->installEventFilter(this);
     Memo2->document()->setDocumentMargin(2); // the three information lines fit its 50 pixels
+    setupNavigation();
 
     FormCreate();
     Timer5->start();
@@ -207,6 +206,7 @@ void TFGrafico3DD::Timer5Timer() {
         if (contextCreated_) {
             MakeCurrent();
             InitSceneState(*this, Panel1->width(), Panel1->height());
+            applyLightItems(); // the menu may have switched lights before the scene state was set
         }
         QCoreApplication::processEvents();
     }
@@ -336,6 +336,7 @@ void TFGrafico3DD::teardown() {
     if (tornDown_) return;
     tornDown_ = true;
     Timer5->stop();
+    stopHoldTimers(); // no tick after the model is gone
     LastToggledObject = nullptr;
     if (contextCreated_) MakeCurrent();
     if (Model) {
@@ -358,9 +359,12 @@ void TFGrafico3DD::FormKeyPress(QChar key) {
         BitBtn1->setFocus();
         BitBtn1Click();
     }
+    if ((key == QLatin1Char('H') || key == QLatin1Char('h')) && LastToggledObject != nullptr)
+        LastToggledObject->SetDrawMode(1); // drawn with lines from now on
 }
 
 bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
+    if (navigationEventFilter(watched, event)) return true;
     if (watched == LTitulo && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && LTitulo->rect().contains(mouse->position().toPoint()))
@@ -373,7 +377,11 @@ bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
             RequestFrame();
             const auto* key = static_cast<QKeyEvent*>(event);
             ScheduleKeyDown(key->key());
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) FormKeyPress(QLatin1Char('\r'));
+            FormKeyDown(key->key(), key->modifiers());
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                FormKeyPress(QLatin1Char('\r'));
+            else if (key->text().size() == 1)
+                FormKeyPress(key->text().at(0));
             break;
         }
         case QEvent::MouseButtonPress:

@@ -199,4 +199,80 @@ class TFGrafico3DD : public QWidget,
     void startSchedulePosition(); // at the end of the loading sequence
     int scheduleStep_ = 30;
     // ---- end of the schedule block ----
+
+    // ==== Navigation and view controls (navigation/WindowNavigation.cpp, the menu table in
+    // navigation/PopupMenuTable.cpp). Handlers are one call deep into navigation/'s plain rules.
+  public:
+    QTimer* Timer1 = nullptr; // horizontal move; the four run every 10 ms while a hold button is down
+    QTimer* Timer2 = nullptr; // vertical move
+    QTimer* Timer3 = nullptr; // zoom
+    QTimer* Timer4 = nullptr; // rotation
+
+    // Keys, previewed by the window's event filter; never consumed. Other keys: add a line there.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // Mouse on the render panel, panel pixels.
+    void Panel1MouseDown(int x, int y);
+    void Panel1MouseMove(Qt::MouseButtons held, int x, int y);
+    void Panel1DblClick();
+    void Panel1MouseWheel(int angleDelta); // eighths of a degree, forward positive
+    // Press-and-hold buttons, their shared mouse-up handlers and the timers.
+    void SpeedButton1MouseDown();
+    void SpeedButton2MouseDown();
+    void SpeedButton3MouseDown();
+    void SpeedButton4MouseDown();
+    void SpeedButton5MouseDown();
+    void SpeedButton6MouseDown();
+    void SpeedButton8MouseDown();
+    void SpeedButton9MouseDown();
+    void SpeedButton12MouseDown();
+    void SpeedButton13MouseDown();
+    void SpeedButton1MouseUp(); // buttons 1 and 4
+    void SpeedButton3MouseUp(); // 2 and 3
+    void SpeedButton5MouseUp(); // 5 and 6
+    void SpeedButton8MouseUp(); // 8, 9, 12 and 13
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+    // The origin-target difference editor.
+    void RadioGroup1Click();
+    void UpDown1Click(bool up);
+    // Preset views, lights, shading, background.
+    void Pop1eClick();
+    void Pop1d2Click();
+    void Pop1d3Click();
+    void Pop1d4Click();
+    void Pop1k1Click();
+    void Pop1k2Click();
+    void Pop1k3Click();
+    void Pop1k4Click();
+    void Pop1fClick();
+    void Pop1g1Click();
+    void Pop1g2Click();
+    void Pop1g3Click();
+    void ApplyBackground();
+    // Window modes, navigator, help.
+    void Pop1aClick();
+    void Pop1bClick();
+    void SpeedButton10Click();
+    void SpeedButton14Click();
+    void Panel2MouseDown(int x, int y);
+    void Panel2MouseUp(int x, int y);
+    void Ajuda1Click();
+    void SpeedButton7Click();
+
+  private:
+    void setupNavigation();
+    void stopHoldTimers();
+    // Mouse and hide events of Panel1, Panel2 and the hold buttons; true when consumed.
+    bool navigationEventFilter(QObject* watched, QEvent* event);
+    void switchLight(QAction* item, int light);
+    // Each light as its item's tag says (context current).
+    void applyLightItems();
+    void resetDifferenceEditor();
+    int radioGroup1Index() const; // -1 when no item is selected
+
+    int wheelRemainder_ = 0;            // part of a notch left by high-resolution wheels
+    bool navPressOnBackground_ = false; // the press on Panel2 was on its own background
+    // ==== end of navigation and view controls
 };

@@ -1,0 +1,154 @@
+// Holding a navigation button on the real main window over the demo site: frames per second and
+// steps per second while SpeedButton12 (turn left) is held, beside frames drawn back to back with
+// nothing held. Checks that every tick that fired applied exactly one step, and how far the view
+// runs behind the input (time from a tick to the end of the frame that shows it).
+//
+//   build/tools/make-demo-site /tmp/site
+//   export DIVARE_DEMO_SITE=/tmp/site
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/divare_hold_bench [rounds, default 10]
+//
+// Each round is one second of still frames and one second of holding, so that other work on a
+// shared machine weighs on both alike.
+//
+// The window reads its files relative to the working directory, so the bench runs inside the site.
+// It writes no file: the site's schedule exists, and nothing else is saved.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Dialogs.h"
+#include "UGrafico3DD.h"
+
+namespace {
+
+// Messages are printed, never waited on.
+class TPrintedDialogs : public TDialogs {
+  public:
+    void ShowMessage(const QString& text, const QString&) override { print(text); }
+    void ShowInformation(const QString& text, const QString&) override { print(text); }
+    void Beep() override {}
+    void OpenUrl(const QString&) override {}
+    QString AskSaveFileName(const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+
+  private:
+    static void print(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+};
+
+void runFor(double milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.nsecsElapsed() < milliseconds * 1e6)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void sendButton(QToolButton* button, QEvent::Type type) {
+    const QPointF centre(button->width() / 2.0, button->height() / 2.0);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, centre, button->mapToGlobal(centre), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(button, &event);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const char* site = std::getenv("DIVARE_DEMO_SITE");
+    if (site == nullptr || !QDir::setCurrent(QString::fromLocal8Bit(site))) {
+        std::fprintf(stderr, "set DIVARE_DEMO_SITE to a demo site folder (tools/make-demo-site)\n");
+        return 2;
+    }
+    TPrintedDialogs dialogs;
+    InstallDialogs(&dialogs);
+
+    TFGrafico3DD window;
+    window.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (!window.Ready && clock.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.Ready || !window.RenderContextCreated()) {
+        std::fprintf(stderr, "the window did not load the site with a GL context\n");
+        return 1;
+    }
+    runFor(1000);
+
+    // Still (a frame asked for as soon as the last one ended, nothing held) and holding
+    // SpeedButton12, in alternating one-second rounds so that other work on the machine weighs on
+    // both alike. Every frame end and every tick is recorded with its time.
+    std::vector<qint64> frameEnds;
+    std::vector<qint64> ticks;
+    bool still = false;
+    QObject::connect(window.Panel1, &QOpenGLWidget::frameSwapped, &window, [&] {
+        frameEnds.push_back(clock.nsecsElapsed());
+        if (still) window.RequestFrame();
+    });
+    QObject::connect(window.Timer4, &QTimer::timeout, &window,
+                     [&] { ticks.push_back(clock.nsecsElapsed()); });
+    const double runMs = rounds * 1000.0;
+    int stillFrames = 0, holdFrames = 0;
+    double steps = 0;
+    for (int round = 0; round < rounds; ++round) {
+        still = true;
+        int start = window.FramesDrawn();
+        window.RequestFrame();
+        runFor(1000);
+        still = false;
+        stillFrames += window.FramesDrawn() - start;
+        runFor(300); // the last still frame ends
+
+        const float yawBefore = window.Yaw;
+        start = window.FramesDrawn();
+        sendButton(window.SpeedButton12, QEvent::MouseButtonPress);
+        runFor(1000);
+        sendButton(window.SpeedButton12, QEvent::MouseButtonRelease);
+        holdFrames += window.FramesDrawn() - start;
+        runFor(300); // the frame of the last tick
+        steps += (window.Yaw - yawBefore) / 5.0;
+    }
+
+    // Lag: from each tick to the end of the first frame after it; frames between.
+    double worstLagMs = 0, sumLagMs = 0;
+    int lagged = 0;
+    for (const qint64 tick : ticks) {
+        const auto shown = std::upper_bound(frameEnds.begin(), frameEnds.end(), tick);
+        if (shown == frameEnds.end()) continue;
+        const double lag = static_cast<double>(*shown - tick) / 1e6;
+        worstLagMs = std::max(worstLagMs, lag);
+        sumLagMs += lag;
+        ++lagged;
+    }
+    int worstTicksPerFrame = 0;
+    for (std::size_t i = 1; i < frameEnds.size(); ++i) {
+        const auto n = std::count_if(ticks.begin(), ticks.end(),
+                                     [&](qint64 t) { return t > frameEnds[i - 1] && t <= frameEnds[i]; });
+        worstTicksPerFrame = std::max(worstTicksPerFrame, static_cast<int>(n));
+    }
+
+    const double stillMs = runMs / std::max(stillFrames, 1);
+    const double holdMs = runMs / std::max(holdFrames, 1);
+    std::printf("panel %dx%d, %d rounds of 1 s still and 1 s holding\n", window.Panel1->width(),
+                window.Panel1->height(), rounds);
+    std::printf("still:   %d frames, %.2f fps, %.1f ms per frame\n", stillFrames,
+                stillFrames / (runMs / 1000), stillMs);
+    std::printf("holding: %d frames, %.2f fps, %.1f ms per frame (%.3f x still)\n", holdFrames,
+                holdFrames / (runMs / 1000), holdMs, holdMs / stillMs);
+    std::printf("ticks fired %zu (%.1f per s, nominal 100), steps applied %.0f (%.1f per s): %s\n",
+                ticks.size(), static_cast<double>(ticks.size()) * 1000 / runMs, steps, steps * 1000 / runMs,
+                steps == static_cast<double>(ticks.size()) ? "one step per tick" : "MISMATCH");
+    // A tick is shown by the frame after it; a lag of at most one frame time means nothing queued.
+    std::printf(
+        "ticks per frame at most %d; tick to shown: mean %.1f ms, worst %.1f ms (%.2f still frames)\n",
+        worstTicksPerFrame, lagged ? sumLagMs / lagged : 0.0, worstLagMs, worstLagMs / stillMs);
+    InstallDialogs(nullptr);
+    return steps == static_cast<double>(ticks.size()) ? 0 : 1;
+}

@@ -1,0 +1,337 @@
+// The navigation rules without a display: key steps, hold buttons and their ticks, the mouse rule,
+// the wheel, the up/down control, the presets, the window mode and the navigator move.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "navigation/CameraSteps.h"
+#include "navigation/LayoutRule.h"
+#include "navigation/MouseRule.h"
+#include "navigation/PresetViews.h"
+
+namespace {
+
+// Camera and steps at the start view, with every step field 0 as the window is created.
+struct Start {
+    TViewCamera camera;
+    TNavigationState steps;
+    Start() { SetInitialView(camera); }
+};
+
+// The camera as one comparable row.
+struct View {
+    float eyeX, eyeY, eyeZ, pitch, yaw;
+    std::int32_t dx, dy, dz;
+    bool operator==(const View&) const = default;
+};
+View view(const TViewCamera& c) {
+    return {c.EyeX, c.EyeY, c.EyeZ, c.Pitch, c.Yaw, c.TargetDiffX, c.TargetDiffY, c.TargetDiffZ};
+}
+std::string text(const View& v) {
+    return "eye " + std::to_string(v.eyeX) + " " + std::to_string(v.eyeY) + " " + std::to_string(v.eyeZ) +
+           " pitch " + std::to_string(v.pitch) + " yaw " + std::to_string(v.yaw) + " diff " +
+           std::to_string(v.dx) + " " + std::to_string(v.dy) + " " + std::to_string(v.dz);
+}
+const View kStartView{20, 150, 770, 14, -122, 0, 70, 200};
+
+// ---- Keys ----
+
+TEST(KeySteps, EachKeyMovesItsFieldByOneStep) {
+    struct Row {
+        char key;
+        View after;
+        float pitchStep, yawStep;
+    };
+    const Row rows[] = {
+        {'W', {20, 140, 770, 14, -122, 0, 70, 200}, 0, 0}, {'X', {20, 160, 770, 14, -122, 0, 70, 200}, 0, 0},
+        {'A', {30, 150, 770, 14, -122, 0, 70, 200}, 0, 0}, {'D', {10, 150, 770, 14, -122, 0, 70, 200}, 0, 0},
+        {'K', {20, 150, 760, 14, -122, 0, 70, 200}, 0, 0}, {'L', {20, 150, 780, 14, -122, 0, 70, 200}, 0, 0},
+        {'Q', {20, 150, 770, 9, -122, 0, 70, 200}, -5, 0}, {'E', {20, 150, 770, 19, -122, 0, 70, 200}, 5, 0},
+        {'Z', {20, 150, 770, 14, -117, 0, 70, 200}, 0, 5}, {'C', {20, 150, 770, 14, -127, 0, 70, 200}, 0, -5},
+    };
+    for (const Row& row : rows) {
+        Start s;
+        EXPECT_TRUE(ApplyKeyStep(row.key, s.camera, s.steps)) << row.key;
+        EXPECT_EQ(view(s.camera), row.after) << row.key << ": " << text(view(s.camera));
+        EXPECT_EQ(s.steps.PitchStep, row.pitchStep) << row.key;
+        EXPECT_EQ(s.steps.YawStep, row.yawStep) << row.key;
+        EXPECT_EQ(s.steps.ZoomStep, 0) << row.key; // keys do not touch the timers' steps
+        EXPECT_EQ(s.steps.PanStepX + s.steps.PanStepY, 0) << row.key;
+    }
+}
+
+TEST(KeySteps, OppositeKeysRestoreTheView) {
+    const char pairs[][3] = {"WX", "AD", "KL", "QE", "ZC", "XW", "EQ"};
+    for (const auto& pair : pairs) {
+        Start s;
+        ApplyKeyStep(pair[0], s.camera, s.steps);
+        ApplyKeyStep(pair[1], s.camera, s.steps);
+        EXPECT_EQ(view(s.camera), kStartView) << pair;
+    }
+}
+
+TEST(KeySteps, OtherKeysChangeNothing) {
+    const int others[] = {'B', 'H', 'R', 'S', 'w', '0', ' ', 0x01000030 /* F1 */, 0x01000039 /* F10 */,
+                          -1,  0};
+    for (const int key : others) {
+        Start s;
+        s.steps.PitchStep = 3;
+        EXPECT_FALSE(ApplyKeyStep(key, s.camera, s.steps)) << key;
+        EXPECT_EQ(view(s.camera), kStartView) << key;
+        EXPECT_EQ(s.steps.PitchStep, 3) << key;
+    }
+}
+
+TEST(KeySteps, AnglesAreNotWrapped) {
+    Start s;
+    for (int i = 0; i < 72; ++i)
+        ApplyKeyStep('Z', s.camera, s.steps);
+    EXPECT_EQ(s.camera.Yaw, 238);
+    for (int i = 0; i < 10000; ++i)
+        ApplyKeyStep('E', s.camera, s.steps);
+    EXPECT_EQ(s.camera.Pitch, 50014); // exact in single precision at this size
+    for (int i = 0; i < 10000; ++i)
+        ApplyKeyStep('Q', s.camera, s.steps);
+    EXPECT_EQ(view(s.camera).pitch, 14);
+}
+
+// ---- Hold buttons ----
+
+TEST(HoldButtons, EachButtonStartsItsTimerAndEachTickIsOneStep) {
+    struct Row {
+        THoldButton button;
+        const char* name;
+        THoldTimer timer;
+        View afterThreeTicks;
+    };
+    const Row rows[] = {
+        {THoldButton::SpeedButton5, "5 zoom in", THoldTimer::Timer3, {20, 150, 740, 14, -122, 0, 70, 200}},
+        {THoldButton::SpeedButton6, "6 zoom out", THoldTimer::Timer3, {20, 150, 800, 14, -122, 0, 70, 200}},
+        {THoldButton::SpeedButton1, "1 up", THoldTimer::Timer2, {20, 120, 770, 14, -122, 0, 70, 200}},
+        {THoldButton::SpeedButton4, "4 down", THoldTimer::Timer2, {20, 180, 770, 14, -122, 0, 70, 200}},
+        {THoldButton::SpeedButton2, "2 left", THoldTimer::Timer1, {50, 150, 770, 14, -122, 0, 70, 200}},
+        {THoldButton::SpeedButton3, "3 right", THoldTimer::Timer1, {-10, 150, 770, 14, -122, 0, 70, 200}},
+        // The pitch buttons turn against the keys their hints name (Q lowers, 8 raises).
+        {THoldButton::SpeedButton8, "8 pitch up", THoldTimer::Timer4, {20, 150, 770, 29, -122, 0, 70, 200}},
+        {THoldButton::SpeedButton9, "9 pitch down", THoldTimer::Timer4, {20, 150, 770, -1, -122, 0, 70, 200}},
+        {THoldButton::SpeedButton12, "12 yaw left", THoldTimer::Timer4, {20, 150, 770, 14, -107, 0, 70, 200}},
+        {THoldButton::SpeedButton13,
+         "13 yaw right",
+         THoldTimer::Timer4,
+         {20, 150, 770, 14, -137, 0, 70, 200}},
+    };
+    for (const Row& row : rows) {
+        Start s;
+        const THoldTimer timer = HoldButtonDown(row.button, s.steps);
+        EXPECT_EQ(timer, row.timer) << row.name;
+        EXPECT_EQ(view(s.camera), kStartView) << row.name; // the first step comes with the first tick
+        for (int i = 0; i < 3; ++i)
+            HoldTick(timer, s.camera, s.steps);
+        EXPECT_EQ(view(s.camera), row.afterThreeTicks) << row.name << ": " << text(view(s.camera));
+    }
+}
+
+TEST(HoldButtons, RotationKeyWhileHeldRewritesTheSharedSteps) {
+    Start s;
+    const THoldTimer timer = HoldButtonDown(THoldButton::SpeedButton12, s.steps);
+    HoldTick(timer, s.camera, s.steps);   // yaw -117
+    ApplyKeyStep('Q', s.camera, s.steps); // pitch 9, and the held rotation becomes pitch -5
+    HoldTick(timer, s.camera, s.steps);
+    HoldTick(timer, s.camera, s.steps);
+    EXPECT_EQ(s.camera.Yaw, -117);
+    EXPECT_EQ(s.camera.Pitch, -1);
+}
+
+TEST(HoldButtons, StepFieldsStayAfterTheTimerStops) {
+    Start s;
+    HoldButtonDown(THoldButton::SpeedButton3, s.steps);
+    HoldButtonDown(THoldButton::SpeedButton4, s.steps);
+    HoldButtonDown(THoldButton::SpeedButton6, s.steps);
+    EXPECT_EQ(s.steps.PanStepX, -10);
+    EXPECT_EQ(s.steps.PanStepY, 10);
+    EXPECT_EQ(s.steps.ZoomStep, 10);
+}
+
+// ---- Mouse ----
+
+TEST(MouseRule, MovesByTheHeldButtons) {
+    struct Row {
+        const char* name;
+        TMouseButtons held;
+        float toX, toY; // the press was at (100, 100)
+        float pitch, yaw, eyeX, eyeY, eyeZ, zoomStep;
+    };
+    const Row rows[] = {
+        {"left +30 -20", {true, false, false}, 130, 80, 12, -119, 20, 150, 770, 0},
+        {"left 25 right", {true, false, false}, 125, 100, 14, -119.5f, 20, 150, 770, 0},
+        {"left and right rotate", {true, false, true}, 130, 80, 12, -119, 20, 150, 770, 0},
+        {"all three rotate", {true, true, true}, 90, 110, 15, -123, 20, 150, 770, 0},
+        {"middle right zooms in", {false, true, false}, 101, 100, 14, -122, 20, 150, 760, -10},
+        {"middle far right is one step", {false, true, false}, 900, 100, 14, -122, 20, 150, 760, -10},
+        {"middle left zooms out", {false, true, false}, 99, 100, 14, -122, 20, 150, 780, 10},
+        {"middle straight up zooms out", {false, true, false}, 100, 40, 14, -122, 20, 150, 780, 10},
+        {"middle straight down zooms out", {false, true, false}, 100, 160, 14, -122, 20, 150, 780, 10},
+        {"middle and right zoom", {false, true, true}, 130, 100, 14, -122, 20, 150, 760, -10},
+        {"right pans right", {false, false, true}, 130, 110, 14, -122, 10, 150, 770, 0},
+        {"right pans left", {false, false, true}, 70, 110, 14, -122, 30, 150, 770, 0},
+        {"right pans down", {false, false, true}, 110, 130, 14, -122, 20, 160, 770, 0},
+        {"right pans up", {false, false, true}, 110, 70, 14, -122, 20, 140, 770, 0},
+        {"right equal distances go vertically down",
+         {false, false, true},
+         120,
+         120,
+         14,
+         -122,
+         20,
+         160,
+         770,
+         0},
+        {"right equal distances up", {false, false, true}, 80, 80, 14, -122, 20, 140, 770, 0},
+        {"right no move goes up", {false, false, true}, 100, 100, 14, -122, 20, 140, 770, 0},
+    };
+    for (const Row& row : rows) {
+        Start s;
+        MouseDown(100, 100, s.steps);
+        EXPECT_TRUE(MouseMove(row.held, row.toX, row.toY, s.camera, s.steps)) << row.name;
+        const View expected{row.eyeX, row.eyeY, row.eyeZ, row.pitch, row.yaw, 0, 70, 200};
+        EXPECT_EQ(view(s.camera), expected) << row.name << ": " << text(view(s.camera));
+        EXPECT_EQ(s.steps.ZoomStep, row.zoomStep) << row.name;
+        EXPECT_EQ(s.steps.LastMouseX, row.toX) << row.name;
+        EXPECT_EQ(s.steps.LastMouseY, row.toY) << row.name;
+    }
+}
+
+TEST(MouseRule, NoButtonChangesNothingAndTheNextDragStartsAtThePress) {
+    Start s;
+    MouseDown(10, 10, s.steps);
+    EXPECT_FALSE(MouseMove({}, 300, 200, s.camera, s.steps));
+    EXPECT_EQ(view(s.camera), kStartView);
+    EXPECT_EQ(s.steps.LastMouseX, 10);
+    EXPECT_EQ(s.steps.LastMouseY, 10);
+    MouseDown(50, 60, s.steps);
+    MouseMove({true, false, false}, 70, 60, s.camera, s.steps);
+    EXPECT_EQ(s.camera.Yaw, -120);
+    MouseMove({true, false, false}, 80, 50, s.camera, s.steps); // measured from the last point
+    EXPECT_EQ(s.camera.Yaw, -119);
+    EXPECT_EQ(s.camera.Pitch, 13);
+}
+
+// ---- Wheel ----
+
+TEST(Wheel, WholeNotchesZoomOneStepEach) {
+    struct Row {
+        const char* name;
+        int deltas[3];
+        float eyeZ;
+        int remainder;
+    };
+    const Row rows[] = {
+        {"one forward notch zooms in", {120, 0, 0}, 760, 0},
+        {"one backward notch zooms out", {-120, 0, 0}, 780, 0},
+        {"three notches in one event", {360, 0, 0}, 740, 0},
+        {"high resolution halves add up", {60, 60, 0}, 760, 0},
+        {"a part notch waits", {90, 0, 0}, 770, 90},
+        {"part notches both ways cancel", {60, -60, 0}, 770, 0},
+        {"part and whole", {100, 100, 100}, 750, 60},
+    };
+    for (const Row& row : rows) {
+        Start s;
+        int remainder = 0;
+        for (const int delta : row.deltas)
+            ApplyWheelNotches(WheelNotches(delta, remainder), s.camera);
+        EXPECT_EQ(s.camera.EyeZ, row.eyeZ) << row.name;
+        EXPECT_EQ(remainder, row.remainder) << row.name;
+    }
+    int remainder = 119;
+    EXPECT_EQ(WheelNotches(std::numeric_limits<int>::max(), remainder),
+              static_cast<int>((static_cast<long long>(std::numeric_limits<int>::max()) + 119) / 120));
+}
+
+// ---- The up/down control ----
+
+TEST(UpDown, StepsByTenWithinTheRange) {
+    const TUpDownRange range;
+    struct Row {
+        int from;
+        bool up;
+        int to;
+    };
+    const Row rows[] = {{200, true, 210},   {210, true, 220},    {290, true, 300}, {300, true, 300},
+                        {-90, false, -100}, {-100, false, -100}, {0, false, -10},  {295, true, 300}};
+    for (const Row& row : rows)
+        EXPECT_EQ(UpDownStep(row.from, row.up, range), row.to) << row.from << (row.up ? " up" : " down");
+    EXPECT_EQ(UpDownStep(std::numeric_limits<int>::max(), true, range), 300);
+    EXPECT_EQ(UpDownStep(std::numeric_limits<int>::min(), false, range), -100);
+}
+
+// ---- Presets ----
+
+TEST(PresetViews, AssignTheirFields) {
+    struct Row {
+        TPresetView preset;
+        const char* name;
+        View after; // from a camera whose differences are 5, 6, 250
+    };
+    const Row rows[] = {
+        {TPresetView::Geral1, "Geral 1", {110, 90, 570, 12.9f, 42.7f, 0, 70, 200}},
+        {TPresetView::Geral2, "Geral 2", {-50, 130, 570, 8.3f, -200, 5, 6, 250}},
+        {TPresetView::Geral3, "Geral 3", {-110, 160, 730, 14.5f, 325, 5, 6, 250}},
+    };
+    for (const Row& row : rows) {
+        Start s;
+        s.camera.TargetDiffX = 5;
+        s.camera.TargetDiffY = 6;
+        s.camera.TargetDiffZ = 250;
+        SetPresetView(row.preset, s.camera);
+        EXPECT_EQ(view(s.camera), row.after) << row.name << ": " << text(view(s.camera));
+    }
+}
+
+// ---- Window mode and navigator ----
+
+TEST(WindowMode, ToggleAlternatesCaptionAndSaveItem) {
+    const TWindowModeStep on = WindowModeToggle(false);
+    EXPECT_TRUE(on.Maximise);
+    EXPECT_EQ(on.Pop1bCaption, QStringLiteral("Modo Tela: Normal"));
+    EXPECT_TRUE(on.SaveEnabled);
+    EXPECT_TRUE(on.FullScreen);
+    const TWindowModeStep off = WindowModeToggle(on.FullScreen);
+    EXPECT_FALSE(off.Maximise);
+    EXPECT_EQ(off.Pop1bCaption, QStringLiteral("Modo Tela: FullScreen"));
+    EXPECT_FALSE(off.SaveEnabled);
+    EXPECT_FALSE(off.FullScreen);
+    EXPECT_EQ(NavigatorItemCaption(true), QStringLiteral("Esconde Navegador"));
+    EXPECT_EQ(NavigatorItemCaption(false), QStringLiteral("Mostra Navegador"));
+}
+
+TEST(NavigatorMove, JumpsByTheDragDistance) {
+    struct Row {
+        const char* name;
+        TNavigatorPlace before;
+        int x, y;
+        TNavigatorPlace after;
+    };
+    const Row rows[] = {
+        {"right 50 down 20", {0, 0, 10, 10}, 60, 30, {50, 20, 60, 30}},
+        {"release at the press point", {0, 0, 10, 10}, 10, 10, {0, 0, 10, 10}},
+        {"only x differs", {5, 7, 10, 10}, 4, 10, {-1, 7, 4, 10}},
+        {"out to the left and up", {0, 0, 150, 100}, -500, -900, {-650, -1000, -500, -900}},
+        {"far outside is bounded, not wrapped",
+         {kNavigatorReach - 5, -kNavigatorReach + 5, 0, 0},
+         std::numeric_limits<int>::max(),
+         std::numeric_limits<int>::min(),
+         {kNavigatorReach, -kNavigatorReach, std::numeric_limits<int>::max(),
+          std::numeric_limits<int>::min()}},
+    };
+    for (const Row& row : rows) {
+        const TNavigatorPlace got = NavigatorRelease(row.before, row.x, row.y);
+        EXPECT_EQ(got.Left, row.after.Left) << row.name;
+        EXPECT_EQ(got.Top, row.after.Top) << row.name;
+        EXPECT_EQ(got.DragX, row.after.DragX) << row.name;
+        EXPECT_EQ(got.DragY, row.after.DragY) << row.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "navigation/CameraSteps.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kMove = 10;
+constexpr float kTurn = 5;
+constexpr int kNotch = 120;
+
+// One row per key: a move adds Delta to one eye field; a rotation (Eye null) writes the shared
+// steps first, so a running rotation timer continues with them, then adds them to the angles.
+struct TKeyRow {
+    int Key;
+    float TViewCamera::*Eye;
+    float Delta;
+    float PitchStep;
+    float YawStep;
+};
+
+constexpr TKeyRow kKeys[] = {
+    {'W', &TViewCamera::EyeY, -kMove, 0, 0},
+    {'X', &TViewCamera::EyeY, kMove, 0, 0},
+    {'A', &TViewCamera::EyeX, kMove, 0, 0},
+    {'D', &TViewCamera::EyeX, -kMove, 0, 0},
+    {'K', &TViewCamera::EyeZ, -kMove, 0, 0},
+    {'L', &TViewCamera::EyeZ, kMove, 0, 0},
+    {'Q', nullptr, 0, -kTurn, 0},
+    {'E', nullptr, 0, kTurn, 0},
+    {'Z', nullptr, 0, 0, kTurn},
+    {'C', nullptr, 0, 0, -kTurn},
+};
+
+} // namespace
+
+bool ApplyKeyStep(int keyCode, TViewCamera& camera, TNavigationState& steps) {
+    for (const TKeyRow& row : kKeys) {
+        if (row.Key != keyCode) continue;
+        if (row.Eye != nullptr) {
+            camera.*row.Eye += row.Delta;
+        } else {
+            steps.PitchStep = row.PitchStep;
+            steps.YawStep = row.YawStep;
+            camera.Pitch += steps.PitchStep;
+            camera.Yaw += steps.YawStep;
+        }
+        return true;
+    }
+    return false;
+}
+
+THoldTimer HoldButtonDown(THoldButton button, TNavigationState& steps) {
+    switch (button) {
+    case THoldButton::SpeedButton5:
+        steps.ZoomStep = -kMove;
+        return THoldTimer::Timer3;
+    case THoldButton::SpeedButton6:
+        steps.ZoomStep = kMove;
+        return THoldTimer::Timer3;
+    case THoldButton::SpeedButton1:
+        steps.PanStepY = -10;
+        return THoldTimer::Timer2;
+    case THoldButton::SpeedButton4:
+        steps.PanStepY = 10;
+        return THoldTimer::Timer2;
+    case THoldButton::SpeedButton2:
+        steps.PanStepX = 10;
+        return THoldTimer::Timer1;
+    case THoldButton::SpeedButton3:
+        steps.PanStepX = -10;
+        return THoldTimer::Timer1;
+    // The pitch buttons turn the other way from the keys their hints name.
+    case THoldButton::SpeedButton8:
+        steps.PitchStep = kTurn;
+        steps.YawStep = 0;
+        return THoldTimer::Timer4;
+    case THoldButton::SpeedButton9:
+        steps.PitchStep = -kTurn;
+        steps.YawStep = 0;
+        return THoldTimer::Timer4;
+    case THoldButton::SpeedButton12:
+        steps.PitchStep = 0;
+        steps.YawStep = kTurn;
+        return THoldTimer::Timer4;
+    case THoldButton::SpeedButton13:
+        steps.PitchStep = 0;
+        steps.YawStep = -kTurn;
+        return THoldTimer::Timer4;
+    }
+    return THoldTimer::Timer4;
+}
+
+void HoldTick(THoldTimer timer, TViewCamera& camera, const TNavigationState& steps) {
+    switch (timer) {
+    case THoldTimer::Timer1:
+        camera.EyeX += static_cast<float>(steps.PanStepX);
+        break;
+    case THoldTimer::Timer2:
+        camera.EyeY += static_cast<float>(steps.PanStepY);
+        break;
+    case THoldTimer::Timer3:
+        camera.EyeZ += steps.ZoomStep;
+        break;
+    case THoldTimer::Timer4:
+        camera.Pitch += steps.PitchStep;
+        camera.Yaw += steps.YawStep;
+        break;
+    }
+}
+
+int WheelNotches(int angleDelta, int& remainder) {
+    // In 64 bits: a delta near the int limit plus the remainder must not overflow.
+    const long long sum = static_cast<long long>(remainder) + angleDelta;
+    remainder = static_cast<int>(sum % kNotch);
+    return static_cast<int>(sum / kNotch);
+}
+
+void ApplyWheelNotches(int notches, TViewCamera& camera) {
+    // One addition per notch, so a notch lands exactly where a K or L press would.
+    for (int i = 0; i < notches; ++i)
+        camera.EyeZ -= kMove;
+    for (int i = 0; i > notches; --i)
+        camera.EyeZ += kMove;
+}
+
+int UpDownStep(int position, bool up, const TUpDownRange& range) {
+    const long long next = static_cast<long long>(position) + (up ? range.Increment : -range.Increment);
+    return static_cast<int>(std::clamp<long long>(next, range.Minimum, range.Maximum));
+}

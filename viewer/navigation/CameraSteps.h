@@ -1,0 +1,44 @@
+// The fixed steps that keys, hold buttons, the wheel and the difference editor apply to the camera.
+// Plain functions on the window's own fields (TViewCamera, TNavigationState); no widgets.
+#pragma once
+
+#include "navigation/NavigationState.h"
+
+// Applies the row of the navigation keys W X A D K L Q E Z C for a key code (the letter's
+// upper-case code, which is also Qt's key code whatever the case and modifiers). False, and
+// nothing changed, for every other key.
+bool ApplyKeyStep(int keyCode, TViewCamera& camera, TNavigationState& steps);
+
+// The four 10 ms repeat timers and the ten press-and-hold buttons that start them.
+enum class THoldTimer { Timer1, Timer2, Timer3, Timer4 }; // horizontal, vertical, zoom, rotation
+enum class THoldButton {
+    SpeedButton1,
+    SpeedButton2,
+    SpeedButton3,
+    SpeedButton4,
+    SpeedButton5,
+    SpeedButton6,
+    SpeedButton8,
+    SpeedButton9,
+    SpeedButton12,
+    SpeedButton13
+};
+
+// A mouse-down on a hold button: writes its step field(s) and says which timer to start.
+THoldTimer HoldButtonDown(THoldButton button, TNavigationState& steps);
+// One tick of a running timer: exactly one step from the shared step fields.
+void HoldTick(THoldTimer timer, TViewCamera& camera, const TNavigationState& steps);
+
+// Wheel: whole notches (120 eighths of a degree) in the delta plus what was left over from
+// earlier partial deltas; the rest stays in remainder. Forward is positive.
+int WheelNotches(int angleDelta, int& remainder);
+// Each forward notch zooms in by one step of EyeZ (as the K key), each backward notch out.
+void ApplyWheelNotches(int notches, TViewCamera& camera);
+
+// The difference editor's up/down control: the position after one arrow click, within the range.
+struct TUpDownRange {
+    int Minimum = -100;
+    int Maximum = 300;
+    int Increment = 10;
+};
+int UpDownStep(int position, bool up, const TUpDownRange& range);

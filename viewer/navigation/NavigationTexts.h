@@ -1,0 +1,13 @@
+// Texts of the navigation controls the user reads.
+#pragma once
+
+#include <QString>
+
+// The box of the menu item "Ajuda"; "\r" is a line break.
+inline const QString kNavigationHelp =
+    QStringLiteral("INFORMAÇÃO PARA NAVEGAÇÃO:\r\r") +
+    QStringLiteral("- Botão Direito do Mouse sobre o Divare -> Rotação [Q][R][Z][C]\r") +
+    QStringLiteral("- Botão Esquerdo do Mouse sobre o Divare -> Arrasto [A][D][W][X]\r") +
+    QStringLiteral("- Botão Central do Mouse sobre o Divare -> Zoom [K][L]\r") +
+    QStringLiteral("  Na Navegação mantenha pressionado os botões ao clica-los\r\r") +
+    QStringLiteral("- Menu Auxiliar -> Botão Esquerdo do Mouse sobre o Divare");
