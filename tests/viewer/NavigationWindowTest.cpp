@@ -44,14 +44,13 @@ const View kStartView{20, 150, 770, 14, -122, 0, 70, 200};
 class NavigationWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        WriteFixtureSite(dir.path(), {"1Cbloco", "1Bensec", "gRio"});
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        folder = std::make_unique<TFixtureFolder>(std::vector<std::string>{"1Cbloco", "1Bensec", "gRio"},
+                                                  std::string());
+        ASSERT_TRUE(folder->IsReady());
     }
     void TearDown() override {
         window.reset();
-        QDir::setCurrent(previous);
+        folder.reset();
     }
     void open(bool load = true) {
         window = std::make_unique<TFGrafico3DD>();
@@ -82,8 +81,7 @@ class NavigationWindowTest : public ::testing::Test {
     }
 
     TRecordingDialogs recorder;
-    QTemporaryDir dir;
-    QString previous;
+    std::unique_ptr<TFixtureFolder> folder; // the current folder while the test runs
     std::unique_ptr<TFGrafico3DD> window;
 };
 

@@ -36,14 +36,13 @@ const std::vector<std::string> kNames = {"1Rrocha", "1Ssolo", "1Xtopo", "1Cconcr
 class PlannerWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        WriteFixtureSite(dir.path(), kNames, "1Cconcreto;10/03/2016;20/07/2016;15/03/2016;;A;1234,5;0\r\n");
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        folder = std::make_unique<TFixtureFolder>(
+            kNames, std::string("1Cconcreto;10/03/2016;20/07/2016;15/03/2016;;A;1234,5;0\r\n"));
+        ASSERT_TRUE(folder->IsReady());
     }
     void TearDown() override {
         window.reset();
-        QDir::setCurrent(previous);
+        folder.reset();
     }
     void openAndLoad() {
         window = std::make_unique<TFGrafico3DD>();
@@ -90,8 +89,7 @@ class PlannerWindowTest : public ::testing::Test {
     }
 
     TRecordingDialogs recorder;
-    QTemporaryDir dir;
-    QString previous;
+    std::unique_ptr<TFixtureFolder> folder; // the current folder while the test runs
     std::unique_ptr<TFGrafico3DD> window;
 };
 

@@ -37,14 +37,12 @@ const std::string kSchedule = "1Cconcreto;10/03/2016;20/07/2016;15/03/2016;;A;12
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        WriteFixtureSite(dir.path(), kNames, kSchedule);
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        folder = std::make_unique<TFixtureFolder>(kNames, kSchedule);
+        ASSERT_TRUE(folder->IsReady());
     }
     void TearDown() override {
         window.reset();
-        QDir::setCurrent(previous);
+        folder.reset();
     }
 
     void open() {
@@ -97,8 +95,7 @@ class WindowTest : public ::testing::Test {
     }
 
     TRecordingDialogs recorder;
-    QTemporaryDir dir;
-    QString previous;
+    std::unique_ptr<TFixtureFolder> folder; // the current folder while the test runs
     std::unique_ptr<TFGrafico3DD> window;
 };
 
