@@ -1,14 +1,53 @@
-// The program Divare: one instance per user, one main window, the event loop.
+// The program Divare: the command line, one instance per user, one main window, the event loop.
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
+#include <cstdio>
 
+#include "CommandLine.h"
 #include "Dialogs.h"
 #include "DisplayTexts.h"
 #include "SingleInstance.h"
+#include "SiteFolder.h"
 #include "UGrafico3DD.h"
 
+namespace {
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Help and version before the application object: they need no display and take no lock.
+    const TCommandLine early = ParseCommandLine(argumentsOf(argc, argv));
+    if (early.Action == TCommandLine::TAction::Help) {
+        print(stdout, HelpText());
+        return 0;
+    }
+    if (early.Action == TCommandLine::TAction::Version) {
+        print(stdout, VersionText());
+        return 0;
+    }
+
     QApplication app(argc, argv);
+    // The installed desktop entry and icon name the window for the desktop's menus and task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("divare"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("divare")));
+    // Read again without the options Qt took for itself (-platform, -display, ...).
+    const TCommandLine command = ParseCommandLine(QCoreApplication::arguments());
+    if (command.Action == TCommandLine::TAction::Refused) {
+        print(stderr, QStringLiteral("Divare: %1\n").arg(command.Problem) + RefusalHint());
+        return 2;
+    }
 
 #ifdef DIVARE_PRINT_DIALOGS
     // Only the copy of the program that the process tests build: dialogs become lines on standard
@@ -16,6 +55,14 @@ int main(int argc, char** argv) {
     const std::unique_ptr<TDialogs> printing = MakePrintingDialogs();
     InstallDialogs(printing.get());
 #endif
+
+    if (!command.SiteFolder.isEmpty()) {
+        if (const auto problem = EnterSiteFolder(command.SiteFolder)) {
+            Dialogs().ShowMessage(*problem, kApplicationTitle);
+            InstallDialogs(nullptr);
+            return 1;
+        }
+    }
 
     TSingleInstanceLock instance(DefaultLockDirectory(), kApplicationTitle);
     if (instance.Acquire() == TInstanceLock::HeldByAnother) {

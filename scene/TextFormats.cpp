@@ -216,21 +216,24 @@ std::string FormatGeneral(double value, int significantDigits) {
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) inside operator+ on a
+    // literal and a temporary string.
+    const std::string_view shown(digits);
     if (exponent >= -5 && exponent < significantDigits) {
         if (exponent >= 0) {
             const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= whole) {
-                out += digits + std::string(whole - digits.size(), '0');
+            if (shown.size() <= whole) {
+                out.append(shown).append(whole - shown.size(), '0');
             } else {
-                out += digits.substr(0, whole) + "," + digits.substr(whole);
+                out.append(shown.substr(0, whole)).append(1, ',').append(shown.substr(whole));
             }
         } else {
-            out += "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+            out.append("0,").append(static_cast<std::size_t>(-exponent - 1), '0').append(shown);
         }
     } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "," + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+        out.append(shown.substr(0, 1));
+        if (shown.size() > 1) out.append(1, ',').append(shown.substr(1));
+        out.append(1, 'E').append(std::to_string(exponent));
     }
     return out;
 }

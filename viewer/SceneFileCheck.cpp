@@ -33,7 +33,8 @@ std::optional<QString> SceneFileProblem(const QString& path) {
     QFileInfo info(path);
     if (!info.exists()) {
         return header + QStringLiteral("O arquivo da cena 3D não foi encontrado:\r") + shownName(path) +
-               QStringLiteral("\r\rInicie o Divare Dinâmico na pasta que contém as pastas %1 e %2.")
+               QStringLiteral("\r\rInicie o Divare Dinâmico na pasta que contém as pastas %1 e %2, "
+                              "ou indique essa pasta ao iniciá-lo: Divare PASTA-DA-OBRA.")
                    .arg(QString::fromUtf8(kMapFolder.data(), kMapFolder.size()),
                         QString::fromUtf8(kResourceFolder.data(), kResourceFolder.size())) +
                closingLine();

@@ -220,7 +220,7 @@ TEST_F(DemoSite, NamesCarryEveryProjectAndCategory) {
         ASSERT_GE(n.size(), 2u);
         const char c = n[1];
         const bool known = c == 'R' || c == 'S' || c == 'X' || c == 'B' || c == 'E';
-        codes.insert(std::string(1, n[0]) + (known ? std::string(1, c) : std::string("other")));
+        codes.insert(std::string(1, n[0]).append(known ? n.substr(1, 1) : std::string("other")));
         river = river || n.find("Rio") != std::string::npos;
         vegetation = vegetation || n.find("Veg") != std::string::npos;
         accented = accented || std::any_of(n.begin(), n.end(),

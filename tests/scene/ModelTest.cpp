@@ -29,7 +29,7 @@ TEST(Model, NewObjectsTakeTheDefaultDateAndTheirPosition) {
     EXPECT_EQ(model.ObjectCount(), 0);
     model.SelectObject(0); // nothing to do on an empty model
     for (int i = 0; i < 5; ++i)
-        model.AddObject()->Name = "n" + std::to_string(5 - i);
+        model.AddObject()->Name = std::string(1, 'n').append(std::to_string(5 - i));
     EXPECT_EQ(model.Objects[0]->Number, 1);
     EXPECT_EQ(model.Objects[4]->Number, 5);
     const T3DObject& o = *model.Objects[2];

@@ -1,5 +1,5 @@
-// The program run as processes: the single-instance rule and a refused scene. The copy built for
-// these tests prints its dialogs (DIVARE_PRINT_DIALOGS) so nothing waits for a click; the lock
+// The program run as processes: the single-instance rule, a refused scene and the command line. The copy
+// built for these tests prints its dialogs (DIVARE_PRINT_DIALOGS) so nothing waits for a click; the lock
 // lives in a private runtime folder so the tests never meet a planner's running viewer.
 #include <QDir>
 #include <QFile>
@@ -34,10 +34,16 @@ class ProgramTest : public ::testing::Test {
     void start(QProcess& process, const QString& extraName = {}, const QString& extraValue = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!extraName.isEmpty()) environment.insert(extraName, extraValue);
+        startIn(process, site.path(), {}, environment);
+    }
+    // The test copy started in folder with arguments.
+    void startIn(QProcess& process, const QString& folder, const QStringList& arguments,
+                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(),
+                 const QString& program = QStringLiteral(DIVARE_PROGRAM)) {
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(site.path());
-        process.start(QStringLiteral(DIVARE_PROGRAM), {});
+        process.setWorkingDirectory(folder);
+        process.start(program, arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
     }
     bool lockExists() const {
@@ -114,6 +120,94 @@ TEST_F(ProgramTest, FileOfTheSceneSizeThatIsNotASceneIsSaidAndTheProgramEnds) {
     EXPECT_TRUE(printed.contains(QDir::toNativeSeparators(QFileInfo(scene).absoluteFilePath())));
     EXPECT_EQ(printed.count(QLatin1Char('\n')), 1); // that message only: no load, no beep
     EXPECT_FALSE(QFile::exists(QDir(site.path()).filePath(QStringLiteral("0_Resources/KaldroVodaz.csv"))));
+}
+
+// ---- The site folder on the command line ----
+
+TEST_F(ProgramTest, SiteFolderGivenFromAnotherFolderIsWorkedIn) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    WriteFixtureSite(site.path(), {"1Cconcreto", "gRio"}); // no schedule: the load writes its template
+    // Relative to the folder the program starts in, as a shell would pass it.
+    startIn(first, elsewhere.path(), {QDir(elsewhere.path()).relativeFilePath(site.path())});
+    QString printed;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            printed += output(first);
+            return printed.contains(QStringLiteral("beep")) || first.state() != QProcess::Running;
+        },
+        15000))
+        << printed.toStdString();
+    EXPECT_EQ(printed.trimmed(), QStringLiteral("beep")); // loaded to its filter run, nothing else said
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(QFile::exists(QDir(site.path()).filePath(QStringLiteral("0_Resources/KaldroVodaz.csv"))));
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << "the starting folder was written to";
+}
+
+// A folder that is not there and one without a scene: the missing-scene message naming the
+// folder, status 1, and no lock taken on the way out.
+TEST_F(ProgramTest, SiteFolderWithoutASceneIsSaidAndTheProgramEnds) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ASSERT_TRUE(QDir(site.path()).mkpath(QStringLiteral("vazia")));
+    const struct {
+        const char* what;
+        QString folder;
+    } cases[] = {{"missing", QDir(site.path()).filePath(QStringLiteral("nao-existe"))},
+                 {"empty", QDir(site.path()).filePath(QStringLiteral("vazia"))}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess process;
+        startIn(process, elsewhere.path(), {c.folder});
+        ASSERT_TRUE(process.waitForFinished(15000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        const QString printed = output(process);
+        EXPECT_TRUE(
+            printed.startsWith(QStringLiteral("message\tKALDRO: Divare Dinâmico\tKALDRO INFORMA:\\r\\rO "
+                                              "arquivo da cena 3D não foi encontrado:")))
+            << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QDir::toNativeSeparators(c.folder) + QDir::separator()))
+            << printed.toStdString();
+        EXPECT_EQ(printed.count(QLatin1Char('\n')), 1);
+    }
+    EXPECT_FALSE(QDir(site.path()).exists(QStringLiteral("nao-existe")));
+}
+
+// Help and version print and end at once: no display, no window, no lock.
+TEST_F(ProgramTest, HelpAndVersionPrintWithoutADisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    const struct {
+        const char* argument;
+        QString start;
+    } cases[] = {{"--help", QStringLiteral("Uso: Divare [PASTA-DA-OBRA]\n")},
+                 {"-h", QStringLiteral("Uso: Divare [PASTA-DA-OBRA]\n")},
+                 {"--version", QStringLiteral("Divare Dinâmico %1\n").arg(QStringLiteral(DIVARE_VERSION))}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        QProcess process;
+        startIn(process, site.path(), {QString::fromLatin1(c.argument)}, environment,
+                QStringLiteral(DIVARE_SHIPPED_PROGRAM));
+        ASSERT_TRUE(process.waitForFinished(15000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_TRUE(output(process).startsWith(c.start));
+        EXPECT_TRUE(process.readAllStandardError().isEmpty());
+        EXPECT_FALSE(lockExists());
+    }
+}
+
+TEST_F(ProgramTest, AWrongCommandLineIsRefusedWithStatusTwo) {
+    WriteFixtureSite(site.path(), {"1Cconcreto"});
+    startIn(first, site.path(), {QStringLiteral("--tela-cheia")});
+    ASSERT_TRUE(first.waitForFinished(15000));
+    EXPECT_EQ(first.exitCode(), 2);
+    EXPECT_TRUE(output(first).isEmpty()); // no dialog
+    EXPECT_TRUE(
+        QString::fromLocal8Bit(first.readAllStandardError()).contains(QStringLiteral("--tela-cheia")));
+    EXPECT_FALSE(lockExists());
 }
 
 // The program a user starts has no switch that prints its dialogs: with the variable the tests

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "Cp1252.h"
 #include "MapFiles.h"
@@ -94,13 +95,23 @@ void appendObjectJson(std::string& out, const T3DObject& o, bool withNormals) {
     }
 }
 
+// "(a, b, ...)". Appended into one string: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal
+// plus a temporary string.
+std::string tupleText(std::initializer_list<float> values) {
+    std::string text(1, '(');
+    for (const float value : values) {
+        if (text.size() > 1) text.append(", ");
+        text.append(shortest(value));
+    }
+    return text.append(1, ')');
+}
+
 std::string vectorText(const Vector3& v) {
-    return "(" + shortest(v.X) + ", " + shortest(v.Y) + ", " + shortest(v.Z) + ")";
+    return tupleText({v.X, v.Y, v.Z});
 }
 
 std::string colorText(const TMaterialProperties& p) {
-    return "(" + shortest(p.Color[0]) + ", " + shortest(p.Color[1]) + ", " + shortest(p.Color[2]) + ", " +
-           shortest(p.Color[3]) + ")";
+    return tupleText({p.Color[0], p.Color[1], p.Color[2], p.Color[3]});
 }
 
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.

@@ -114,11 +114,15 @@ std::string ScheduleText(const TDemoScene& scene) {
     for (const auto& o : scene.objects) {
         const TScheduleRow& r = o.schedule;
         text += o.name;
+        // Piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal plus a temporary.
         for (const TDate* d : {&r.plannedStart, &r.plannedEnd, &r.actualStart, &r.actualEnd})
-            text += ";" + FormatDate(EncodeDate(d->year, d->month, d->day));
-        text += ";";
-        text += r.status;
-        text += ";" + quantity(r.volume) + ";" + quantity(r.second) + "\r\n";
+            text.append(1, ';').append(FormatDate(EncodeDate(d->year, d->month, d->day)));
+        text.append(1, ';').append(1, r.status);
+        text.append(1, ';')
+            .append(quantity(r.volume))
+            .append(1, ';')
+            .append(quantity(r.second))
+            .append("\r\n");
     }
     return text;
 }
