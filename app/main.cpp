@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "DisplayTexts.h"
+#include "QtTexts.h"
 #include "SingleInstance.h"
 #include "SiteFolder.h"
 #include "UGrafico3DD.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    QTranslator qtTexts;
+    InstallQtTexts(qtTexts);
     // The installed desktop entry and icon name the window for the desktop's menus and task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("divare"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("divare")));

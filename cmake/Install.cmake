@@ -1,5 +1,6 @@
-# What `cmake --install` puts under the prefix: the programs in bin/, the desktop entry and its
-# icon for the desktop menus, the README. Included after every folder, so every target exists.
+# What `cmake --install` puts under the prefix: the programs in bin/ (with divare-demo, the
+# launcher the desktop menu starts), the desktop entry and its icon, the README.
+# Included after every folder, so every target exists.
 include(GNUInstallDirs)
 
 foreach(program IN ITEMS Divare divare-inspect make-demo-site)
@@ -9,6 +10,7 @@ foreach(program IN ITEMS Divare divare-inspect make-demo-site)
 endforeach()
 
 if(TARGET Divare)
+  install(PROGRAMS ${PROJECT_SOURCE_DIR}/app/divare-demo DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/app/divare.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(DIRECTORY ${DIVARE_ICON_THEME} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 endif()
