@@ -114,8 +114,9 @@ std::string ScheduleText(const TDemoScene& scene) {
     for (const auto& o : scene.objects) {
         const TScheduleRow& r = o.schedule;
         text += o.name;
+        // An actual date not reached by the status date is an empty field.
         for (const TDate* d : {&r.plannedStart, &r.plannedEnd, &r.actualStart, &r.actualEnd})
-            text += ";" + FormatDate(EncodeDate(d->year, d->month, d->day));
+            text += ";" + (d->year == 0 ? std::string() : FormatDate(EncodeDate(d->year, d->month, d->day)));
         text += ";";
         text += r.status;
         text += ";" + quantity(r.volume) + ";" + quantity(r.second) + "\r\n";
