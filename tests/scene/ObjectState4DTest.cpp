@@ -81,6 +81,7 @@ TEST(ObjectStates4D, OneStatePerObjectAndTheEndOfTheWorks) {
     for (int i = 0; i < 3; ++i) {
         objects.push_back(std::make_unique<T3DObject>(kReference));
         objects.back()->Name = "1C";
+        objects.back()->Status = '0'; // no progress reported: planned dates where actual ones are empty
     }
     objects[0]->PlannedStart = d(2016, 1, 1);
     objects[0]->PlannedEnd = d(2016, 2, 1);
