@@ -22,7 +22,7 @@ constexpr GLfloat kRioColor[4] = {0.0f, 0.3f, 1.0f, 0.7f};
 constexpr GLfloat kVegColor[4] = {0.7f, 0.0f, 0.0f, 0.6f};
 // The 4D view's colours; the legend (viewer/schedule/Legend4D) names the same ones.
 constexpr GLfloat kHighlightEmission[4] = {0.55f, 0.3f, 0.0f, 1.0f};
-constexpr GLfloat kWarningColor[4] = {0.9f, 0.05f, 0.05f, 1.0f};
+constexpr GLfloat kWarningColor[4] = {0.95f, 0.05f, 0.75f, 1.0f}; // magenta: the vegetation is red
 constexpr GLfloat kGhostColor[4] = {0.8f, 0.85f, 0.9f, 0.18f};
 
 bool nameContains(const std::string& name, std::string_view text) {

@@ -84,9 +84,10 @@ TEST_F(Render4DTest, EachStateHasItsLook) {
     EXPECT_GT(highlight[0], own[0] + 80) << "in execution: the highlight adds warm light";
     EXPECT_GE(highlight[2], own[2]) << "the material still shows";
     const Rgba late = boxPixel(2);
+    // Late: magenta, whatever the material (the vegetation's override is red).
     EXPECT_GT(late[0], 150);
     EXPECT_LT(late[1], 60);
-    EXPECT_LT(late[2], 60);
+    EXPECT_GT(late[2], 120);
     const Rgba ghost = boxPixel(3);
     EXPECT_GT(ghost[0] + ghost[1] + ghost[2], 0) << "a faint ghost";
     EXPECT_LT(ghost[0] + ghost[1] + ghost[2], own[0] + own[1] + own[2]);

@@ -14,7 +14,7 @@ constexpr int kMargin = 6;
 
 // The swatches approximate what the frame draws: the highlight is a warm light added to the
 // material, the warning colour replaces it, finished work keeps its own (a neutral grey here).
-const QColor kSwatches[] = {QColor(235, 160, 50), QColor(230, 13, 13), QColor(150, 150, 150),
+const QColor kSwatches[] = {QColor(235, 160, 50), QColor(242, 13, 191), QColor(150, 150, 150),
                             QColor(205, 215, 230, 90)};
 
 } // namespace
