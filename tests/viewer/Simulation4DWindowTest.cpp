@@ -78,9 +78,9 @@ TEST_F(Simulation4DWindowTest, F9SwitchesTheModeAndOffGivesTodaysFrameExactly) {
     const QImage on = grab();
     EXPECT_NE(on, today);
     // The legend's dark band in the top-right corner, over the blue clear colour.
-    const QColor corner = on.pixelColor(on.width() - 8 - 246, 10);
+    const QColor corner = on.pixelColor(on.width() - 8 - 296, 10);
     EXPECT_LT(corner.blue(), 100);
-    EXPECT_GT(today.pixelColor(today.width() - 8 - 246, 10).blue(), 150);
+    EXPECT_GT(today.pixelColor(today.width() - 8 - 296, 10).blue(), 150);
 
     // A step moves the states along.
     key(Qt::Key_PageDown);
@@ -112,9 +112,9 @@ TEST_F(Simulation4DWindowTest, GhostChoiceAndPictureShowTheView) {
     window->Pop1m->trigger();
     const QImage picture(file);
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.pixelColor(picture.width() - 8 - 246, 10),
-              hidden.pixelColor(hidden.width() - 8 - 246, 10));
-    EXPECT_LT(picture.pixelColor(picture.width() - 8 - 246, 10).blue(), 100);
+    EXPECT_EQ(picture.pixelColor(picture.width() - 8 - 296, 10),
+              hidden.pixelColor(hidden.width() - 8 - 296, 10));
+    EXPECT_LT(picture.pixelColor(picture.width() - 8 - 296, 10).blue(), 100);
 }
 
 TEST_F(Simulation4DWindowTest, PlaybackAdvancesStaysInteractiveAndStopsAtTheEnd) {

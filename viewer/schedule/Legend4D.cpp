@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kWidth = 250;
+constexpr int kWidth = 300;
 constexpr int kRowHeight = 17;
 constexpr int kMargin = 6;
 
