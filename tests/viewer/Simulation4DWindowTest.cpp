@@ -13,6 +13,7 @@
 #include <GL/gl.h>
 
 #include "FixtureSite.h"
+#include "Legend4D.h"
 #include "ObjectState4D.h"
 #include "RecordingDialogs.h"
 #include "ScheduleCheck.h"
@@ -186,6 +187,27 @@ TEST_F(Simulation4DWindowTest, CheckDialogShowsTheCheckAndWritesTemplateLinesToA
     ASSERT_EQ(recorder.boxes.size(), 2u);
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("não são gravadas no próprio cronograma")));
     EXPECT_EQ(recorder.boxes[1].text, QStringLiteral("KALDRO INFORMA:\r\rArquivo salvado com sucesso!"));
+}
+
+// The legend picture needs fonts, so it is tested here with the GUI application.
+TEST(Legend4D, NamesTheDateThePlaybackAndTheGhostChoice) {
+    const TDateTime day = EncodeDate(2016, 10, 31);
+    EXPECT_EQ(Legend4DTitle(day, false), QStringLiteral("Simulação 4D em 31/10/2016"));
+    EXPECT_EQ(Legend4DTitle(day, true), QStringLiteral("Simulação 4D em 31/10/2016 (reproduzindo)"));
+    EXPECT_EQ(Legend4DRows(true),
+              (QStringList{QStringLiteral("Em execução"), QStringLiteral("Atrasado"),
+                           QStringLiteral("Concluído"), QStringLiteral("Não iniciado (fantasma)")}));
+    EXPECT_EQ(Legend4DRows(false).last(), QStringLiteral("Não iniciado (oculto)"));
+    const QImage ghosts = Legend4DPicture(day, true, false);
+    const QImage hidden = Legend4DPicture(day, false, false);
+    ASSERT_FALSE(ghosts.isNull());
+    EXPECT_EQ(ghosts.size(), hidden.size());
+    EXPECT_NE(ghosts, hidden);
+    // A translucent dark band: the view shows through it.
+    const QColor corner = ghosts.pixelColor(1, 1);
+    EXPECT_EQ(corner.red(), 0);
+    EXPECT_GT(corner.alpha(), 100);
+    EXPECT_LT(corner.alpha(), 255);
 }
 
 } // namespace
