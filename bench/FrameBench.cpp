@@ -1,5 +1,7 @@
 // One frame of a scene of the demo site's size at 800 x 450, beside a floor: the same triangles
 // drawn untextured in one call. Both end in glFinish, so the time is the GL work, not its queueing.
+// The 4D view: a frame with the mode on (states at 31/10/2016, ghosts, the legend) beside the same
+// frame with it off, and one step of the schedule position (the states and the legend again).
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/divare_frame_bench
 // Scene: the demo site's (env DIVARE_DEMO_SITE = its working folder), else one built here:
@@ -24,9 +26,13 @@
 #include "BenchSite.h"
 #include "Frame.h"
 #include "GlTextureService.h"
+#include "Legend4D.h"
 #include "LoadRecorders.h"
+#include "ObjectState4D.h"
+#include "SchedulePosition.h"
 #include "SurfaceFormat.h"
 #include "T3DModel.h"
+#include "TextFormats.h"
 #include "Textures.h"
 #include "UglContext.h"
 
@@ -233,7 +239,44 @@ int main(int argc, char** argv) {
             glFinish();
         }
     };
+    // The demo site's schedule at its status date shows every state; the scene built here has no
+    // schedule, so its objects take the five states in turn.
+    std::vector<TState4D> states;
+    TDateTime position = EncodeDate(2016, 10, 31);
+    ObjectStates4D(model->Objects, position, kReferenceDate, states);
+    if (!demo)
+        for (std::size_t i = 0; i < states.size(); ++i)
+            states[i] = static_cast<TState4D>(i % 5);
+    QImage legend =
+        Legend4DPicture(position, true, false).convertToFormat(QImage::Format_RGBA8888).mirrored();
+    TView4D view4D{&states, true, legend.constBits(), legend.width(), legend.height()};
+    auto frame4D = [&](benchmark::State& state) {
+        for (auto _ : state) {
+            RenderFrame(camera, model.get(), &view4D);
+            glFinish();
+        }
+    };
+    // What the window does for one Page Down with the mode on, before the frame it asks for.
+    auto step4D = [&](benchmark::State& state) {
+        int direction = 1;
+        for (auto _ : state) {
+            position = StepSchedulePosition(position, kStepMonthly, direction);
+            direction = -direction;
+            ObjectStates4D(model->Objects, position, kReferenceDate, states);
+            legend =
+                Legend4DPicture(position, true, false).convertToFormat(QImage::Format_RGBA8888).mirrored();
+            benchmark::DoNotOptimize(legend.constBits());
+        }
+    };
+    if (const char* picture = std::getenv("DIVARE_FRAME_BENCH_PICTURE_4D");
+        picture != nullptr && *picture != '\0') {
+        RenderFrame(camera, model.get(), &view4D);
+        if (!surface.Image().save(QString::fromLocal8Bit(picture)))
+            std::fprintf(stderr, "divare_frame_bench: cannot write %s\n", picture);
+    }
     benchmark::RegisterBenchmark("RenderFrame", frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("RenderFrame4D", frame4D)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("StepSchedule4D", step4D)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("FloorOneCallUntextured", floorFrame)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -1,5 +1,7 @@
 #include "Frame.h"
 
+#include <algorithm>
+
 #include "GlHeaders.h"
 #include "T3DModel.h"
 #include "UglContext.h"
@@ -24,6 +26,33 @@ constexpr LightSetting kLights[4] = {
     {GL_LIGHT3, {-800, 800, 400, 1}, true},
 };
 
+// The legend's pixels at the top-right corner, in window coordinates, over whatever is drawn.
+// Texturing would tint the pixels and the depth test could hide them: both are off meanwhile.
+void drawLegend(const TView4D& view4D) {
+    if (view4D.LegendPixels == nullptr || view4D.LegendWidth <= 0 || view4D.LegendHeight <= 0) return;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int x = std::max(0, viewport[2] - view4D.LegendWidth - 8);
+    const int y = std::max(0, viewport[3] - view4D.LegendHeight - 8);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glRasterPos2i(x, y);
+    glDrawPixels(view4D.LegendWidth, view4D.LegendHeight, GL_RGBA, GL_UNSIGNED_BYTE, view4D.LegendPixels);
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
 } // namespace
 
 void LoadViewingTransform(const TViewCamera& camera) {
@@ -35,11 +64,16 @@ void LoadViewingTransform(const TViewCamera& camera) {
     glRotatef(-camera.Yaw, 0.0f, 1.0f, 0.0f);
 }
 
-void RenderFrame(const TViewCamera& camera, const T3DModel* model) {
+void RenderFrame(const TViewCamera& camera, const T3DModel* model, const TView4D* view4D) {
     if (!HasRenderContext()) return;
     ClearRenderBuffers();
     LoadViewingTransform(camera);
-    if (model != nullptr) model->Draw();
+    if (view4D == nullptr || view4D->States == nullptr) {
+        if (model != nullptr) model->Draw();
+    } else {
+        if (model != nullptr) model->Draw4D(*view4D->States, view4D->Ghosts);
+        drawLegend(*view4D);
+    }
     SwapRenderBuffers();
 }
 

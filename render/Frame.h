@@ -2,8 +2,22 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "ObjectState4D.h"
 
 class T3DModel;
+
+// The 4D view of a frame: the objects' states at the schedule position (computed when the
+// position, the mode or the model changes, never in the frame) and the legend picture.
+struct TView4D {
+    const std::vector<TState4D>* States = nullptr; // one per object, model order
+    bool Ghosts = true;                            // not started: ghost (true) or not drawn
+    // RGBA bytes, bottom row first, drawn with its top-right corner at the view's top right.
+    const std::uint8_t* LegendPixels = nullptr;
+    int LegendWidth = 0;
+    int LegendHeight = 0;
+};
 
 // The camera fields the frame reads. The main window inherits them, so they are its own
 // fields EyeX ... Yaw.
@@ -28,8 +42,9 @@ inline void SetInitialView(TViewCamera& camera) {
 // Identity, look-at from the eye along the integer differences, pitch, then minus yaw: the
 // rotations turn the scene about the world origin, not the camera about its eye.
 void LoadViewingTransform(const TViewCamera& camera);
-// Clear, look-at, pitch then minus yaw, the visible objects, swap. model may be null.
-void RenderFrame(const TViewCamera& camera, const T3DModel* model);
+// Clear, look-at, pitch then minus yaw, the visible objects, swap. model may be null. With
+// view4D, the objects are drawn by their 4D states and the legend goes over the scene.
+void RenderFrame(const TViewCamera& camera, const T3DModel* model, const TView4D* view4D = nullptr);
 // Lighting, the four lights (placed under the camera's viewing transform, so they move with the
 // eye), material defaults, viewport, blending, line smoothing.
 void InitSceneState(const TViewCamera& camera, std::int32_t viewportWidth, std::int32_t viewportHeight);

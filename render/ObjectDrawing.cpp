@@ -20,6 +20,10 @@ namespace {
 
 constexpr GLfloat kRioColor[4] = {0.0f, 0.3f, 1.0f, 0.7f};
 constexpr GLfloat kVegColor[4] = {0.7f, 0.0f, 0.0f, 0.6f};
+// The 4D view's colours; the legend (viewer/schedule/Legend4D) names the same ones.
+constexpr GLfloat kHighlightEmission[4] = {0.55f, 0.3f, 0.0f, 1.0f};
+constexpr GLfloat kWarningColor[4] = {0.95f, 0.05f, 0.75f, 1.0f}; // magenta: the vegetation is red
+constexpr GLfloat kGhostColor[4] = {0.8f, 0.85f, 0.9f, 0.18f};
 
 bool nameContains(const std::string& name, std::string_view text) {
     return name.find(text) != std::string::npos;
@@ -124,16 +128,20 @@ void T3DObject::DrawBounds() const {
     glEnable(GL_LIGHTING);
 }
 
-void T3DObject::Draw() const {
+void T3DObject::Draw(TObjectLook look) const {
     Transforms.Apply();
     if (Selected) DrawBounds();
     Material.Apply();
     glPushName(static_cast<GLuint>(Number));
 
     // The name overrides win over the texture; without either, the diffuse colour is the vertex
-    // colour (colour material is on for untextured objects).
+    // colour (colour material is on for untextured objects). The warning and ghost colours of the
+    // 4D view win over both (the model draw turns colour material on for them).
     const GLfloat* colour = nullptr;
-    if (nameContains(Name, "Rio"))
+    if (look == TObjectLook::Warning || look == TObjectLook::Ghost) {
+        colour = look == TObjectLook::Warning ? kWarningColor : kGhostColor;
+        glDisable(GL_TEXTURE_2D);
+    } else if (nameContains(Name, "Rio"))
         colour = kRioColor;
     else if (nameContains(Name, "Veg"))
         colour = kVegColor;
@@ -141,6 +149,8 @@ void T3DObject::Draw() const {
         colour = Material.Diffuse.Color.data();
     const bool textured = colour == nullptr;
     if (colour != nullptr) glColor4fv(colour);
+    // Emission adds to the lit colour, textured or not: the material still shows through.
+    if (look == TObjectLook::Highlight) glMaterialfv(GL_FRONT, GL_EMISSION, kHighlightEmission);
 
     // A face index the scene file got wrong must not make GL read past the arrays: such faces
     // are left out (checked every draw; the scan costs little next to the draw itself).
@@ -187,6 +197,48 @@ void T3DModel::Draw() const {
             glEnable(GL_COLOR_MATERIAL);
         object->Draw();
     }
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+namespace {
+
+TObjectLook lookOf(TState4D state) {
+    switch (state) {
+    case TState4D::InExecution:
+        return TObjectLook::Highlight;
+    case TState4D::Late:
+        return TObjectLook::Warning;
+    case TState4D::NotStarted:
+        return TObjectLook::Ghost;
+    case TState4D::AsToday:
+    case TState4D::Finished:
+        break;
+    }
+    return TObjectLook::Own;
+}
+
+} // namespace
+
+void T3DModel::Draw4D(const std::vector<TState4D>& states, bool ghosts) const {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    // Ghosts last and without depth writes: they never hide what stands behind them.
+    for (int pass = 0; pass < (ghosts ? 2 : 1); ++pass) {
+        if (pass == 1) glDepthMask(GL_FALSE);
+        for (std::size_t i = 0; i < Objects.size(); ++i) {
+            const auto& object = Objects[i];
+            if (!object || !object->Visible) continue;
+            const TObjectLook look = lookOf(i < states.size() ? states[i] : TState4D::AsToday);
+            if ((look == TObjectLook::Ghost) != (pass == 1)) continue;
+            if (object->Material.HasTexture && look != TObjectLook::Warning && look != TObjectLook::Ghost)
+                glDisable(GL_COLOR_MATERIAL);
+            else
+                glEnable(GL_COLOR_MATERIAL);
+            object->Draw(look);
+        }
+    }
+    glDepthMask(GL_TRUE);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }

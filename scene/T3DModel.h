@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LoadServices.h"
+#include "ObjectState4D.h"
 #include "T3DObject.h"
 #include "TMaterial.h"
 #include "Values.h"
@@ -44,6 +45,9 @@ class T3DModel {
     void SelectObject(int number);
 
     void Draw() const; // drawing
+    // The 4D view (drawing): one state per object in model order (ObjectState4D.h). Not started
+    // objects are drawn last as ghosts, writing no depth, or not at all.
+    void Draw4D(const std::vector<TState4D>& states, bool ghosts) const;
 
   private:
     ITextureService* textures_ = nullptr; // the service that made the texture names, for deleting them

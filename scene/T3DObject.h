@@ -12,6 +12,10 @@
 
 class TChunk;
 
+// How the 4D view draws an object: as always, with the highlight of work in execution, in the
+// warning colour of late work, or as a faint ghost of work not started.
+enum class TObjectLook : std::uint8_t { Own, Highlight, Warning, Ghost };
+
 class T3DObject {
   public:
     explicit T3DObject(TDateTime defaultDate);
@@ -54,6 +58,6 @@ class T3DObject {
     // count (TexCoordCount follows, so TexCoords always holds TexCoordCount entries).
     void MakeDrawable();
 
-    void Draw() const;       // drawing
-    void DrawBounds() const; // drawing
+    void Draw(TObjectLook look = TObjectLook::Own) const; // drawing
+    void DrawBounds() const;                              // drawing
 };

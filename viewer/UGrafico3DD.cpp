@@ -55,6 +55,7 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     applyPictures();
     buildPopupMenu1();
     buildPopupMenu2();
+    setup4D();
     if (!OpenGlAvailable()) replaceRenderPanel();
 
     Timer5 = new QTimer(this);
@@ -242,7 +243,7 @@ void TFGrafico3DD::ApplicationEvents1Idle() {
     // clear: the panel keeps its caption instead, so the planner reads why the wait is long.
     if (!contextCreated_ || tornDown_ || !Ready) return;
     MakeCurrent();
-    RenderFrame(*this, Model.get());
+    RenderFrame(*this, Model.get(), view4D());
     ++framesDrawn_;
 }
 

@@ -15,10 +15,12 @@
 
 #include <functional>
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Frame.h"
 #include "ObjectFilters.h"
@@ -194,10 +196,35 @@ class TFGrafico3DD : public QWidget,
     void ResumonaData1Click();
     void Pop1mClick();
 
+    // The 4D view (schedule/WindowSimulation4D.cpp): the site as it stands at the schedule
+    // position, and the schedule played step by step.
+    QAction* Simulacao4D1 = nullptr;         // "Simulação 4D" [F9], a check item, off at start
+    QAction* Fantasma1 = nullptr;            // not started work as a ghost (ticked) or not drawn
+    QAction* Reproduzir1 = nullptr;          // "Reproduzir Cronograma" [F12]: start / stop
+    QAction* VerificarCronograma1 = nullptr; // "Verificar Cronograma...": the schedule check
+    QTimer* Timer6 = nullptr;                // playback: one step per tick
+    void Simulacao4D1Click();
+    void Fantasma1Click();
+    void Reproduzir1Click();
+    void Timer6Timer();
+    void VerificarCronograma1Click();
+    bool Mode4D() const { return mode4D_; }
+    bool Playing() const;
+    // The states the frame draws by (one per object), valid while the mode is on.
+    const std::vector<TState4D>& States4D() const { return states4D_; }
+
   private:
     void buildPopupMenu2();
     void startSchedulePosition(); // at the end of the loading sequence
+    void setup4D();
+    void refresh4D(); // the states and the legend for the position; one frame
+    const TView4D* view4D() const;
+    void stopPlayback();
     int scheduleStep_ = 30;
+    bool mode4D_ = false;
+    std::vector<TState4D> states4D_;
+    QImage legend4D_; // RGBA, bottom row first
+    TView4D view4D_;
     // ---- end of the schedule block ----
 
     // ==== Navigation and view controls (navigation/WindowNavigation.cpp, the menu table in

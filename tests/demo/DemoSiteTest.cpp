@@ -19,6 +19,7 @@
 #include "LittleEndian.h"
 #include "LoadRecorders.h"
 #include "MapFileLookup.h"
+#include "ObjectState4D.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 
@@ -268,6 +269,60 @@ TEST_F(DemoSite, EveryObjectIsBoundToItsOwnScheduleLine) {
             EXPECT_GT(o->Volume, 0.0f);
         }
     }
+}
+
+// The schedule as it stands on its status date, 31/10/2016: actual dates only for work started
+// (and ended) by then, status characters that agree with them, and work on time, late and early.
+TEST_F(DemoSite, ScheduleReadsAsAtItsStatusDate) {
+    ASSERT_TRUE(loaded_);
+    const TDateTime statusDate = EncodeDate(2016, 10, 31);
+    int late = 0, onTime = 0, early = 0, running = 0, future = 0;
+    for (const auto& o : model_->Objects) {
+        SCOPED_TRACE(o->Name);
+        EXPECT_LE(o->ActualStart, statusDate);
+        EXPECT_LE(o->ActualEnd, statusDate);
+        if (o->ActualEnd != 0) {
+            EXPECT_NE(o->ActualStart, 0) << "an end only after a start";
+            EXPECT_LE(o->ActualStart, o->ActualEnd);
+        }
+        switch (o->Status) {
+        case 'C':
+            EXPECT_NE(o->ActualEnd, 0);
+            break;
+        case 'A':
+            EXPECT_NE(o->ActualStart, 0);
+            EXPECT_EQ(o->ActualEnd, 0);
+            break;
+        case 'P':
+            EXPECT_EQ(o->ActualStart, 0);
+            EXPECT_EQ(o->ActualEnd, 0);
+            break;
+        default:
+            EXPECT_EQ(o->Status, '0');
+            EXPECT_EQ(o->Volume, 0.0f);
+            break;
+        }
+        if (o->Status == 'C') {
+            late += o->ActualEnd > o->PlannedEnd;
+            onTime += o->ActualEnd == o->PlannedEnd ||
+                      (o->ActualEnd < o->PlannedEnd && o->ActualEnd > o->PlannedEnd - 7);
+            early += o->ActualEnd <= o->PlannedEnd - 7;
+        }
+        running += o->Status == 'A';
+        future += o->Status == 'P';
+    }
+    EXPECT_GT(late, 0);
+    EXPECT_GT(onTime + early, 0);
+    EXPECT_GT(early, 0);
+    EXPECT_GT(running, 0);
+    EXPECT_GT(future, 0);
+
+    // At the status date the 4D view shows every state.
+    std::vector<TState4D> states;
+    ObjectStates4D(model_->Objects, statusDate, kReferenceDate, states);
+    for (TState4D state :
+         {TState4D::AsToday, TState4D::NotStarted, TState4D::InExecution, TState4D::Finished, TState4D::Late})
+        EXPECT_NE(std::count(states.begin(), states.end(), state), 0) << static_cast<int>(state);
 }
 
 TEST_F(DemoSite, WorksComeInConstructionOrder) {

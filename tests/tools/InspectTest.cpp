@@ -272,6 +272,22 @@ TEST_F(InspectRunTest, TextModeNamesEveryObject) {
         << r.out;
 }
 
+TEST_F(InspectRunTest, ScheduleCheckPrintsTheCheckOfTheLoadedScene) {
+    writeScene();
+    // A duplicate line for the object, and a line for an object the scene does not have.
+    const std::string schedule = "1R\"Caf\xE9;01/03/2016;30/06/2016;;;P;1;0\r\n"
+                                 "1R\"Caf\xE9;01/03/2017;30/06/2017;;;P;1;0\r\n"
+                                 "2Xoutro;01/03/2016;30/06/2016;;;P;1;0\r\n";
+    std::ofstream("schedule.csv", std::ios::binary) << schedule;
+    const RunResult r = runInspect("scene.3ds schedule.csv --schedule-check");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Verificação do cronograma: 1 objetos, 3 linhas\n"
+                     "Linhas sem objeto na cena (1):\n"
+                     "  linha 3: \"2Xoutro\"\n"
+                     "Nomes com mais de uma linha (1):\n"
+                     "  \"1R\"Caf\xC3\xA9\": linhas 1, 2 (vale a linha 1)\n");
+}
+
 struct ExitCase {
     const char* arguments;
     int status;

@@ -624,6 +624,10 @@ TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
         "-",
         "Salvar Imagem...",
         "Relatório...",
+        "Simulação 4D [F9] ( )",
+        "Não Iniciados como Fantasma (x)",
+        "Reproduzir Cronograma [F12] ( )",
+        "Verificar Cronograma...",
         "-",
         "Cor de Fundo",
         "  Preta",
@@ -645,10 +649,19 @@ TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
         "Ajuda picture",
     };
     EXPECT_EQ(lines, expected) << lines.join(QLatin1Char('\n')).toStdString();
-    const char* names[] = {"Visual1", "Pop1a",  "Pop1b",    "Pop1e",         "Pop1d",  "Pop1d2",
-                           "Pop1d3",  "Pop1d4", "Pop1m",    "ResumonaData1", "Pop1g",  "Pop1g1",
-                           "Pop1g2",  "Pop1g3", "Pop1k",    "Pop1k1",        "Pop1k2", "Pop1k3",
-                           "Pop1k4",  "Pop1f",  "Objetos1", "Ajuda1"};
+    const char* names[] = {"Visual1",      "Pop1a",
+                           "Pop1b",        "Pop1e",
+                           "Pop1d",        "Pop1d2",
+                           "Pop1d3",       "Pop1d4",
+                           "Pop1m",        "ResumonaData1",
+                           "Pop1g",        "Pop1g1",
+                           "Pop1g2",       "Pop1g3",
+                           "Pop1k",        "Pop1k1",
+                           "Pop1k2",       "Pop1k3",
+                           "Pop1k4",       "Pop1f",
+                           "Objetos1",     "Ajuda1",
+                           "Simulacao4D1", "Fantasma1",
+                           "Reproduzir1",  "VerificarCronograma1"};
     for (const char* name : names)
         EXPECT_NE(window->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
 }

@@ -1,4 +1,7 @@
-// divare-inspect SCENE SCHEDULE [--json] [--normals]
+// divare-inspect SCENE SCHEDULE [--json] [--normals] [--schedule-check]
+//
+// --schedule-check prints the schedule check (ScheduleCheck.h) instead of the objects: the same
+// text the viewer's "Verificar Cronograma..." shows.
 //
 // Loads a 3DS scene the way the viewer does (T3DModel::LoadFromFile, default date 01/05/2015,
 // schedule binding, normals) and prints what the model then holds, object by object in file
@@ -13,14 +16,17 @@
 #include <string_view>
 
 #include "MapFiles.h"
+#include "SceneFiles.h"
 #include "SceneReport.h"
+#include "ScheduleCheck.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
+#include "WholeFile.h"
 
 namespace {
 
 int usage() {
-    std::fputs("usage: divare-inspect SCENE SCHEDULE [--json] [--normals]\n", stderr);
+    std::fputs("usage: divare-inspect SCENE SCHEDULE [--json] [--normals] [--schedule-check]\n", stderr);
     return 2;
 }
 
@@ -28,7 +34,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string scene, schedule;
-    bool json = false, normals = false;
+    bool json = false, normals = false, scheduleCheck = false;
     int positional = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -36,6 +42,8 @@ int main(int argc, char** argv) {
             json = true;
         else if (arg == "--normals")
             normals = true;
+        else if (arg == "--schedule-check")
+            scheduleCheck = true;
         else if (arg.size() > 1 && arg[0] == '-')
             return usage();
         else if (positional == 0)
@@ -65,8 +73,15 @@ int main(int argc, char** argv) {
     outcome.messages = messages.Shown;
     outcome.gauge = gauge.Position;
 
-    const std::string text = json ? SceneJson(outcome, model, normals)
-                                  : SceneText(scene, outcome, model, maps.Requests(), normals);
+    std::string text;
+    if (scheduleCheck) {
+        TFileBytes bytes;
+        const bool read = ReadWholeFile(NativePath(schedule), bytes);
+        text = CheckSchedule(model.Objects, read ? bytes.Text() : std::string_view(), CurrentYear()).Text;
+    } else {
+        text = json ? SceneJson(outcome, model, normals)
+                    : SceneText(scene, outcome, model, maps.Requests(), normals);
+    }
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0) {
         std::perror("divare-inspect: writing the output");

@@ -115,8 +115,11 @@ std::string ScheduleText(const TDemoScene& scene) {
         const TScheduleRow& r = o.schedule;
         text += o.name;
         // Piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal plus a temporary.
-        for (const TDate* d : {&r.plannedStart, &r.plannedEnd, &r.actualStart, &r.actualEnd})
-            text.append(1, ';').append(FormatDate(EncodeDate(d->year, d->month, d->day)));
+        // An actual date not reached by the status date is an empty field.
+        for (const TDate* d : {&r.plannedStart, &r.plannedEnd, &r.actualStart, &r.actualEnd}) {
+            text.append(1, ';');
+            if (d->year != 0) text.append(FormatDate(EncodeDate(d->year, d->month, d->day)));
+        }
         text.append(1, ';').append(1, r.status);
         text.append(1, ';')
             .append(quantity(r.volume))

@@ -14,8 +14,9 @@ TDate civilFromDays(long z) {
     return date;
 }
 
-// The day the schedule was last updated: finished, running and future work are told apart by it.
-const long kDataDate = Day(2017, 8, 31);
+// The status date: the day the schedule was last updated. Only work started by then has an actual
+// start, only work finished by then an actual end; the rest of the actual fields are empty.
+const long kStatusDate = Day(2016, 10, 31);
 
 } // namespace
 
@@ -36,17 +37,20 @@ TScheduleRow ScheduleRow(TWindow w, char prefix, TRng& rng, double volume, doubl
     TScheduleRow r;
     r.plannedStart = civilFromDays(w.start);
     r.plannedEnd = civilFromDays(w.end);
+    // The same draws in the same order whatever the status date, so the planned dates and the rest
+    // of the site stay as they are: work starts up to 10 days early or 35 late and ends up to 15
+    // days early or 60 late.
     const long a0 = std::min(w.start + rng.Between(-10, 35), last - 7);
     const long a1 = std::min(std::max(a0 + 7, w.end + rng.Between(-15, 60)), last);
-    r.actualStart = civilFromDays(a0);
-    r.actualEnd = civilFromDays(a1);
+    if (a0 <= kStatusDate) r.actualStart = civilFromDays(a0);
+    if (a1 <= kStatusDate) r.actualEnd = civilFromDays(a1);
     r.volume = volume;
     r.second = second;
     if (!hasQuantity)
-        r.status = '0';
-    else if (a1 <= kDataDate)
+        r.status = '0'; // no quantity to report (the viewer then shows no volume)
+    else if (a1 <= kStatusDate)
         r.status = 'C'; // concluded
-    else if (a0 <= kDataDate)
+    else if (a0 <= kStatusDate)
         r.status = 'A'; // under way
     else
         r.status = 'P'; // planned

@@ -91,6 +91,7 @@ void TFGrafico3DD::startSchedulePosition() {
 void TFGrafico3DD::SetSchedulePosition(TDateTime date) {
     ReportDate = ClampedSchedulePosition(date);
     Label3->setText(SchedulePositionText(ReportDate));
+    refresh4D();
 }
 
 void TFGrafico3DD::StepSchedule(int stepDays, int direction) {
@@ -134,6 +135,9 @@ void TFGrafico3DD::ScheduleKeyDown(int key) {
         {Qt::Key_F5, &TFGrafico3DD::Pop1Click},           {Qt::Key_F6, &TFGrafico3DD::Pop10Click},
         {Qt::Key_F7, &TFGrafico3DD::Pop15Click},          {Qt::Key_F8, &TFGrafico3DD::Pop30Click},
     };
+    // The 4D view's check items toggle as a click on them would.
+    if (key == Qt::Key_F9) Simulacao4D1->trigger();
+    if (key == Qt::Key_F12) Reproduzir1->trigger();
     for (const auto& [code, handler] : keys)
         if (code == key) (this->*handler)();
 }

@@ -1,0 +1,26 @@
+// The schedule check: what keeps objects and schedule lines from meeting, said in Portuguese for
+// the planner. It only reports; the binding (ScheduleBinding.h) is unchanged by it.
+//
+// Reported, each under its own heading: objects without a line; lines whose name matches no
+// object; names with more than one line (the first one is the one used); lines that would match
+// an object if letter case or trailing blanks were ignored; date fields that do not hold a date
+// (line number and field; an empty actual date is no fault, an empty planned one is); end dates
+// before their start dates.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class T3DObject;
+
+struct TScheduleCheck {
+    std::string Text;          // UTF-8, lines ended by "\n"
+    std::string TemplateLines; // Windows-1252, CR LF: one template line per object without a line
+    int ProblemCount = 0;
+};
+
+// schedule: the schedule file's bytes (Windows-1252). Objects are compared by Name, exactly.
+TScheduleCheck CheckSchedule(const std::vector<std::unique_ptr<T3DObject>>& objects,
+                             std::string_view schedule, int currentYear);

@@ -1,0 +1,213 @@
+// The 4D view on the real main window under Xvfb: the mode by F9 and the menu, today's frame
+// when it is off, playback, the picture with the legend and the schedule check's dialog.
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <GL/gl.h>
+
+#include "FixtureSite.h"
+#include "Legend4D.h"
+#include "ObjectState4D.h"
+#include "RecordingDialogs.h"
+#include "ScheduleCheck.h"
+#include "ScheduleCheckDialog.h"
+#include "T3DModel.h"
+#include "TextFormats.h"
+#include "UGrafico3DD.h"
+#include "UglContext.h"
+
+namespace {
+
+const std::vector<std::string> kNames = {"1Cprimeiro", "1Ssolo", "1Rrocha", "gRio", "1Bbarragem"};
+// 1Rrocha and gRio have no line; the works run from 05/11/2015 to 20/05/2016.
+const std::string kSchedule = "1Cprimeiro;05/11/2015;20/12/2015;06/11/2015;18/12/2015;C;10;0\r\n"
+                              "1Ssolo;17/03/2016;20/05/2016;;;P;20;0\r\n"
+                              "1Bbarragem;20/11/2015;30/01/2016;25/11/2015;;A;30;0\r\n"
+                              "1Bbarragem;01/01/2017;30/01/2017;;;P;30;0\r\n";
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class Simulation4DWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(workFolder.IsReady()); }
+    void TearDown() override { window.reset(); }
+
+    void openAndLoad() {
+        window = std::make_unique<TFGrafico3DD>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
+        ASSERT_TRUE(window->RenderContextCreated());
+        // A clear colour that is not black, so the legend's dark band shows.
+        MakeCurrent();
+        glClearColor(0.25f, 0.5f, 0.75f, 0.0f);
+    }
+    void key(int code) { QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(code)); }
+    QImage grab() { return window->Panel1->GrabPicture(); }
+    std::vector<TState4D> expectedStates() const {
+        std::vector<TState4D> states;
+        ObjectStates4D(window->Model->Objects, window->ReportDate, window->ReferenceDate, states);
+        return states;
+    }
+
+    TRecordingDialogs recorder;
+    TFixtureFolder workFolder{kNames, kSchedule};
+    std::unique_ptr<TFGrafico3DD> window;
+};
+
+TEST_F(Simulation4DWindowTest, F9SwitchesTheModeAndOffGivesTodaysFrameExactly) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    EXPECT_FALSE(window->Simulacao4D1->isChecked());
+    EXPECT_FALSE(window->Mode4D());
+    const QImage today = grab();
+    ASSERT_FALSE(today.isNull());
+
+    key(Qt::Key_F9);
+    EXPECT_TRUE(window->Simulacao4D1->isChecked());
+    EXPECT_TRUE(window->Mode4D());
+    EXPECT_EQ(window->States4D(), expectedStates());
+    const QImage on = grab();
+    EXPECT_NE(on, today);
+    // The legend's dark band in the top-right corner, over the blue clear colour.
+    const QColor corner = on.pixelColor(on.width() - 8 - 296, 10);
+    EXPECT_LT(corner.blue(), 100);
+    EXPECT_GT(today.pixelColor(today.width() - 8 - 296, 10).blue(), 150);
+
+    // A step moves the states along.
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(FormatDate(window->ReportDate), "01/12/2015");
+    EXPECT_EQ(window->States4D(), expectedStates());
+    EXPECT_EQ(window->States4D()[2], TState4D::AsToday);     // no line
+    EXPECT_EQ(window->States4D()[0], TState4D::InExecution); // 06/11 to 18/12
+    EXPECT_EQ(window->States4D()[4], TState4D::InExecution); // first line wins: started 25/11
+    EXPECT_EQ(window->States4D()[1], TState4D::NotStarted);
+
+    window->Simulacao4D1->trigger(); // the menu item, off again
+    EXPECT_FALSE(window->Mode4D());
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(grab(), today) << "with the mode off the frame is exactly today's";
+}
+
+TEST_F(Simulation4DWindowTest, GhostChoiceAndPictureShowTheView) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    key(Qt::Key_F9);
+    const QImage ghosts = grab();
+    window->Fantasma1->trigger();
+    EXPECT_FALSE(window->Fantasma1->isChecked());
+    const QImage hidden = grab();
+    EXPECT_NE(hidden, ghosts) << "the legend names the other choice";
+
+    // The saved picture is the view as drawn, legend included, with its caption lines.
+    const QString file = workFolder.FilePath(QStringLiteral("quadro4d.png"));
+    recorder.saveAnswer = file;
+    window->Pop1m->trigger();
+    const QImage picture(file);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixelColor(picture.width() - 8 - 296, 10),
+              hidden.pixelColor(hidden.width() - 8 - 296, 10));
+    EXPECT_LT(picture.pixelColor(picture.width() - 8 - 296, 10).blue(), 100);
+}
+
+TEST_F(Simulation4DWindowTest, PlaybackAdvancesStaysInteractiveAndStopsAtTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    const TDateTime start = window->ReportDate;
+    key(Qt::Key_F12);
+    EXPECT_TRUE(window->Playing());
+    EXPECT_TRUE(window->Mode4D()) << "playing switches the view on";
+    EXPECT_TRUE(window->Reproduzir1->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ReportDate > start; }, 5000));
+    EXPECT_EQ(window->States4D(), expectedStates());
+    // Interactive meanwhile: a key still moves the camera.
+    const float eyeY = window->EyeY;
+    key(Qt::Key_W);
+    EXPECT_EQ(window->EyeY, eyeY - 10);
+    // F12 stops, the menu item plays on.
+    key(Qt::Key_F12);
+    EXPECT_FALSE(window->Playing());
+    const TDateTime stopped = window->ReportDate;
+    QTest::qWait(900);
+    EXPECT_EQ(window->ReportDate, stopped);
+    window->Reproduzir1->trigger();
+    EXPECT_TRUE(window->Playing());
+    const TDateTime end = EndOfWorks(window->Model->Objects, window->ReferenceDate);
+    EXPECT_EQ(FormatDate(end), "20/05/2016");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Playing(); }, 20000));
+    EXPECT_GE(window->ReportDate, end);
+    EXPECT_LT(window->ReportDate, end + 31) << "stops at the first step past the end";
+    EXPECT_FALSE(window->Reproduzir1->isChecked());
+    // Played to the end: the next play starts from the beginning again.
+    window->Reproduzir1->trigger();
+    EXPECT_EQ(window->ReportDate, start);
+    window->Simulacao4D1->trigger(); // the view off stops playback
+    EXPECT_FALSE(window->Playing());
+}
+
+TEST_F(Simulation4DWindowTest, CheckDialogShowsTheCheckAndWritesTemplateLinesToANewFile) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    const QString schedulePath = workFolder.FilePath(QStringLiteral("0_Resources/KaldroVodaz.csv"));
+    const QByteArray scheduleBefore = fileBytes(schedulePath);
+    const TScheduleCheck check =
+        CheckSchedule(window->Model->Objects, scheduleBefore.toStdString(), CurrentYear());
+    const QString target = workFolder.FilePath(QStringLiteral("novas.csv"));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TFVerificaCronograma*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            return;
+        }
+        seen = true;
+        EXPECT_EQ(dialog->Memo1->toPlainText(), QString::fromStdString(check.Text));
+        EXPECT_TRUE(dialog->Memo1->toPlainText().contains(QStringLiteral("\"1Rrocha\"")));
+        EXPECT_TRUE(dialog->Memo1->toPlainText().contains(QStringLiteral("linhas 3, 4 (vale a linha 3)")));
+        ASSERT_TRUE(dialog->BitBtn1->isEnabled());
+        // Never into the schedule itself.
+        recorder.saveAnswer = schedulePath;
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        recorder.saveAnswer = target;
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+    });
+    window->VerificarCronograma1->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(fileBytes(schedulePath), scheduleBefore);
+    EXPECT_EQ(fileBytes(target).toStdString(),
+              "1Rrocha;01/05/2015;01/05/2015;01/05/2015;01/05/2015;0;0,00;0,00\r\n"
+              "gRio;01/05/2015;01/05/2015;01/05/2015;01/05/2015;0;0,00;0,00\r\n");
+    ASSERT_EQ(recorder.boxes.size(), 2u);
+    EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("não são gravadas no próprio cronograma")));
+    EXPECT_EQ(recorder.boxes[1].text, QStringLiteral("KALDRO INFORMA:\r\rArquivo salvado com sucesso!"));
+}
+
+// The legend picture needs fonts, so it is tested here with the GUI application.
+TEST(Legend4D, NamesTheDateThePlaybackAndTheGhostChoice) {
+    const TDateTime day = EncodeDate(2016, 10, 31);
+    EXPECT_EQ(Legend4DTitle(day, false), QStringLiteral("Simulação 4D em 31/10/2016"));
+    EXPECT_EQ(Legend4DTitle(day, true), QStringLiteral("Simulação 4D em 31/10/2016 (reproduzindo)"));
+    EXPECT_EQ(Legend4DRows(true),
+              (QStringList{QStringLiteral("Em execução"), QStringLiteral("Atrasado"),
+                           QStringLiteral("Concluído"), QStringLiteral("Não iniciado (fantasma)")}));
+    EXPECT_EQ(Legend4DRows(false).last(), QStringLiteral("Não iniciado (oculto)"));
+    const QImage ghosts = Legend4DPicture(day, true, false);
+    const QImage hidden = Legend4DPicture(day, false, false);
+    ASSERT_FALSE(ghosts.isNull());
+    EXPECT_EQ(ghosts.size(), hidden.size());
+    EXPECT_NE(ghosts, hidden);
+    // A translucent dark band: the view shows through it.
+    const QColor corner = ghosts.pixelColor(1, 1);
+    EXPECT_EQ(corner.red(), 0);
+    EXPECT_GT(corner.alpha(), 100);
+    EXPECT_LT(corner.alpha(), 255);
+}
+
+} // namespace
