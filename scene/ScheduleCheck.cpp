@@ -60,8 +60,12 @@ bool blank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// Piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal plus a temporary.
 std::string quoted(std::string_view cp1252) {
-    return "\"" + Cp1252ToUtf8(cp1252) + "\"";
+    std::string text(1, '"');
+    text += Cp1252ToUtf8(cp1252);
+    text += '"';
+    return text;
 }
 
 const char* const kDateFields[] = {"início previsto", "término previsto", "início real", "término real"};
