@@ -71,18 +71,9 @@ void writeOtherForms(TChunkWriter& w) {
     w.End();
 }
 
-std::vector<std::uint8_t> handMadeScene(bool withVersion) {
+std::vector<std::uint8_t> handMadeScene() {
     TChunkWriter w;
-    w.Begin(kMain);
-    if (withVersion) {
-        w.Begin(kVersion);
-        w.U32(3);
-        w.End();
-    }
-    w.Begin(kEditor);
-    w.Begin(kMeshVersion);
-    w.U32(3);
-    w.End();
+    BeginScene(w);
     WriteMaterial(w, {"Stone", {1, 2, 3}, {200, 100, 50}, {9, 9, 9}, 30, "ROCK.JPG"});
     writeOtherForms(w);
     TMeshData mesh;
@@ -164,8 +155,7 @@ int main(int argc, char** argv) {
     using demosite::TMapFormat;
 
     TSeedFolder scenes(root, "fuzz_scene");
-    scenes.Add("hand-made", handMadeScene(true));
-    scenes.Add("hand-made-no-version", handMadeScene(false));
+    scenes.Add("hand-made", handMadeScene());
     scenes.Add("schedule-scene", FixedScheduleScene());
     const demosite::TDemoScene site = demosite::BuildDemoScene();
     for (std::size_t first : {std::size_t{0}, std::size_t{40}, std::size_t{90}}) {
