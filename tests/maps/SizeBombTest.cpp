@@ -18,11 +18,13 @@ constexpr std::size_t kSmallAllocation = 4096;
 
 using Decoder = TMapDecodeResult (*)(std::span<const std::uint8_t>, const std::string&);
 
-// A small baseline JPEG whose frame header declares width x height; the scan data is that of 8 x 8.
-Bytes jpegDeclaring(int width, int height) {
-    Bytes file = MakeJpeg(8, 8, std::vector<Rgb>(64, Rgb{120, 130, 140}), 50);
+// A small JPEG (baseline, or progressive) whose frame header declares width x height; the scan
+// data is that of 8 x 8.
+Bytes jpegDeclaring(int width, int height, bool progressive = false) {
+    Bytes file = MakeJpeg(8, 8, std::vector<Rgb>(64, Rgb{120, 130, 140}), 50, progressive);
+    const std::uint8_t frameMarker = progressive ? 0xC2 : 0xC0;
     for (std::size_t i = 0; i + 8 < file.size(); ++i)
-        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
+        if (file[i] == 0xFF && file[i + 1] == frameMarker) {
             // marker, length (2), precision, then height and width, big-endian
             file[i + 5] = static_cast<std::uint8_t>(height >> 8);
             file[i + 6] = static_cast<std::uint8_t>(height);
@@ -118,6 +120,16 @@ TEST(SizeBound, MapsOfTheBoundItselfAreRead) {
         EXPECT_EQ(result.Map.Width, 8192);
         EXPECT_EQ(result.Map.Pixels.size(), result.Map.RowStride * result.Map.Height);
     }
+}
+
+TEST(SizeBound, ProgressiveJpegNeedingMoreWorkingMemoryThanTheCapIsRefused) {
+    // 8,192 x 8,192 in three full-size components: libjpeg would keep 384 MiB of coefficients
+    // for the whole image, past kMaxJpegWorkBytes; it is refused before the map is allocated.
+    TAllocationProbe probe;
+    const TMapDecodeResult result = DecodeJpegMap(jpegDeclaring(8192, 8192, true), kPath);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Text, "Couldn't load JPG - \"0_ModMaps\\Grande.X\"");
+    EXPECT_LT(probe.Largest(), kSmallAllocation);
 }
 
 TEST(SizeBound, JpegDecodesIntoItsFinalBufferAlone) {
