@@ -115,29 +115,48 @@ void readShininess(TChunk& chunk, float& shininess) {
 
 } // namespace
 
-bool T3DModel::LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile,
-                            IProgressGauge& gauge, IMessageSink& messages, ITextureService& textures) {
+void T3DModel::beginLoad(IProgressGauge& gauge, ITextureService& textures) {
     Clear();
     textures_ = &textures;
     gauge.SetProgress(1);
+}
+
+bool T3DModel::walkScene(std::span<const std::uint8_t> scene, TLoadContext& context) {
+    TChunk root(this, scene);
+    root.ReadHeader();
+    if (root.BytesRead < kChunkHeaderSize || root.ID != kMain) {
+        EndLoad();
+        return false;
+    }
+    root.ProcessChunks(root, context);
+    return true;
+}
+
+bool T3DModel::LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile,
+                            IProgressGauge& gauge, IMessageSink& messages, ITextureService& textures) {
+    beginLoad(gauge, textures);
     // A chunk length cannot describe a larger file.
     TFileBytes bytes;
     if (!ReadWholeFile(NativePath(sceneFile), bytes, INT32_MAX)) {
         EndLoad();
         return false;
     }
-    TChunk root(this, bytes.View());
-    root.ReadHeader();
-    if (root.BytesRead < kChunkHeaderSize || root.ID != kMain) {
-        EndLoad();
-        return false;
-    }
     TScheduleBinding schedule(scheduleFile, messages, CurrentYear());
     TLoadContext context{gauge, messages, textures, schedule};
-    root.ProcessChunks(root, context);
+    if (!walkScene(bytes.View(), context)) return false;
     // The objects hold copies of all they need: the file's bytes go before the normals are
     // made, which lowers the peak and lets the normals reuse the buffer's pages.
     bytes.Data.reset();
+    PrepareObjects(gauge);
+    EndLoad();
+    return true;
+}
+
+bool T3DModel::LoadFromBytes(std::span<const std::uint8_t> scene, TScheduleBinding& schedule,
+                             IProgressGauge& gauge, IMessageSink& messages, ITextureService& textures) {
+    beginLoad(gauge, textures);
+    TLoadContext context{gauge, messages, textures, schedule};
+    if (!walkScene(scene, context)) return false;
     PrepareObjects(gauge);
     EndLoad();
     return true;

@@ -112,12 +112,21 @@ void TScheduleBinding::readIndex() {
         fail("ler o", reasonText(errno));
         return;
     }
+    indexText(text);
+}
+
+void TScheduleBinding::UseText(std::string_view text) {
+    lines_.clear();
+    indexText(text);
+}
+
+void TScheduleBinding::indexText(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         const bool lineFeed = end != std::string::npos;
         if (!lineFeed) end = text.size();
-        std::string_view line(text.data() + start, end - start);
+        std::string_view line = text.substr(start, end - start);
         if (lineFeed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         const auto semicolon = line.find(';');
         const std::string_view key =

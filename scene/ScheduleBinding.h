@@ -33,6 +33,9 @@ class TScheduleBinding {
     // scheduleFile as the program names it; a backslash stands for the folder separator.
     TScheduleBinding(std::string scheduleFile, IMessageSink& messages, int currentYear);
 
+    // Takes text as the schedule file's content, read and indexed as a file's would be: the load
+    // then only looks objects up and never touches the disk (loads from memory, the fuzz targets).
+    void UseText(std::string_view text);
     // The existence check of an editor chunk.
     void CheckFile();
     // The schedule step of one named object.
@@ -48,6 +51,7 @@ class TScheduleBinding {
 
     void fail(const char* action, const std::string& reason); // action: "ler o", "criar o", "gravar no"
     void readIndex();
+    void indexText(std::string_view text);
 
     std::string fileName_;
     std::string nativePath_;

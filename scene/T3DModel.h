@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "T3DObject.h"
 #include "TMaterial.h"
 #include "Values.h"
+
+class TScheduleBinding;
+struct TLoadContext;
 
 class T3DModel {
   public:
@@ -31,6 +35,11 @@ class T3DModel {
     // are deleted through it when the model is cleared or destroyed.
     bool LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile, IProgressGauge& gauge,
                       IMessageSink& messages, ITextureService& textures);
+    // The same load from a scene already in memory, bound through the given schedule (a file one,
+    // or one reading a text: TScheduleBinding::UseText). False when the bytes do not start with the
+    // main chunk; the model is then empty. LoadFromFile reads its file and runs this same walk.
+    bool LoadFromBytes(std::span<const std::uint8_t> scene, TScheduleBinding& schedule, IProgressGauge& gauge,
+                       IMessageSink& messages, ITextureService& textures);
 
     void Clear();
     TMaterial* AddMaterial();
@@ -50,5 +59,9 @@ class T3DModel {
     void Draw4D(const std::vector<TState4D>& states, bool ghosts) const;
 
   private:
+    void beginLoad(IProgressGauge& gauge, ITextureService& textures);
+    // The chunk walk over the whole scene; false (the load ended, the model empty) without a main chunk.
+    bool walkScene(std::span<const std::uint8_t> scene, TLoadContext& context);
+
     ITextureService* textures_ = nullptr; // the service that made the texture names, for deleting them
 };

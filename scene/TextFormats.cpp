@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <system_error>
 
 #include "CivilDate.h"
@@ -191,7 +190,10 @@ float ParseNumber(std::string_view text) {
     } else if (result.ec != std::errc()) {
         return 0;
     }
-    if (value > std::numeric_limits<float>::max()) return 0;
+    // A value rounds to the largest float up to half a step above it (so its own nine-digit text,
+    // 3,40282347E38, is valid); only from there on would it round to infinity.
+    constexpr double kFloatOverflow = 0x1.fffffep127 + 0x1p103;
+    if (value >= kFloatOverflow) return 0;
     return static_cast<float>(negative ? -value : value);
 }
 

@@ -2,6 +2,10 @@
 // as many palette bytes as the "colours used" field says, then the pixel data. The file header's
 // data offset is not consulted. Rows are stored bottom-up and padded to 4 bytes, which is also the
 // layout the GL upload expects, so rows keep their padding and only the pixels are swapped.
+//
+// Largest allocation from a hostile file: the pixel buffer, which is never larger than the file
+// (its rows must all be in it before anything is allocated) nor than 8,192 x 8,192 x 3 bytes
+// (192 MiB). The palette is skipped, not copied.
 #include <cstring>
 
 #include "ByteReader.h"
@@ -15,6 +19,10 @@ constexpr std::size_t kInfoHeaderSize = 40;
 
 TMapDecodeResult refuse(std::string text) {
     return MapMessages::Refusal(std::move(text), MapMessages::kBmpCaption);
+}
+
+std::string tooLarge(const std::string& path) {
+    return "Couldn't load " + MapMessages::Quoted(path) + ". Image too large.";
 }
 
 } // namespace
@@ -39,13 +47,13 @@ TMapDecodeResult DecodeBitmapMap(std::span<const std::uint8_t> file, const std::
         height > 0xFFFF)
         return refuse(unsupported);
 
+    if (width > kMaxMapSide || height > kMaxMapSide) return refuse(tooLarge(path));
+
     // The palette is counted in bytes, not entries; it is skipped.
     if (!reader.Skip(coloursUsed)) return refuse("Error reading palette");
 
     const std::uint64_t rowStride = (static_cast<std::uint64_t>(width) * 3 + 3) & ~std::uint64_t{3};
     const std::uint64_t imageBytes = rowStride * static_cast<std::uint64_t>(height);
-    if (imageBytes > kMaxMapBytes)
-        return refuse("Couldn't load " + MapMessages::Quoted(path) + ". Image too large.");
     if (reader.Remaining() < imageBytes || reader.Remaining() < dataSizeField)
         return refuse("Error reading bitmap data");
     std::span<const std::uint8_t> data;

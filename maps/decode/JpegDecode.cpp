@@ -1,7 +1,13 @@
-// JPEG reader on libjpeg: header, then a full-size decode to 8-bit RGB samples (greyscale comes
+// JPEG reader on libjpeg: header, then a full-size decode straight into the map's buffer, bottom
+// row first, as red, green, blue and an opaque alpha (libjpeg-turbo's RGBA output; greyscale comes
 // out as equal red, green and blue). libjpeg reports errors by calling error_exit, which must not
 // return; it jumps back here, so a broken stream is refused with a message instead of ending the
 // load.
+//
+// Largest allocation from a hostile file: the map, at most 8,192 x 8,192 x 4 bytes (256 MiB; a
+// few hundred bytes of header can declare it, the missing image data then decodes as grey), plus
+// libjpeg's working memory, capped at kMaxJpegWorkBytes (128 MiB): a progressive file whose
+// coefficients need more is refused. There is no second full-size copy.
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -24,10 +30,11 @@ struct JumpErrorManager {
 
 void keepQuiet(j_common_ptr) {} // warnings (such as a truncated stream) are not printed
 
-// Only C objects live in this frame, so the jump back skips no destructor. The decoded picture
-// goes to rgb (top-down, 3 bytes a pixel) owned by the caller.
-bool decodeToRgb(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& rgb, unsigned& width,
-                 unsigned& height) {
+enum class Outcome { Decoded, NotAJpeg, TooLarge };
+
+// Only C objects live in this frame, so the jump back skips no destructor; the map's buffer belongs
+// to the caller's result and is released there.
+Outcome decodeInto(std::span<const std::uint8_t> file, TDecodedMap& map) {
     jpeg_decompress_struct info;
     JumpErrorManager errors;
     std::memset(&info, 0, sizeof info);
@@ -36,71 +43,63 @@ bool decodeToRgb(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& 
     errors.base.output_message = keepQuiet;
     if (setjmp(errors.jump) != 0) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return Outcome::NotAJpeg;
     }
     jpeg_create_decompress(&info);
+    // Without a cap libjpeg would take whatever a progressive file's coefficients need; past it,
+    // having no backing store, it raises an error and the file is refused.
+    info.mem->max_memory_to_use = kMaxJpegWorkBytes;
     if (file.empty()) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return Outcome::NotAJpeg;
     }
     jpeg_mem_src(&info, const_cast<unsigned char*>(file.data()), static_cast<unsigned long>(file.size()));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return Outcome::NotAJpeg;
     }
-    info.out_color_space = JCS_RGB;
+    if (info.image_width > static_cast<unsigned>(kMaxMapSide) ||
+        info.image_height > static_cast<unsigned>(kMaxMapSide)) {
+        jpeg_destroy_decompress(&info);
+        return Outcome::TooLarge;
+    }
+    info.out_color_space = JCS_EXT_RGBA; // alpha written as 255
     info.scale_num = 1;
     info.scale_denom = 1;
-    const std::size_t bytes = std::size_t{info.image_width} * info.image_height * 4;
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > 0xFFFF ||
-        info.image_height > 0xFFFF || bytes > kMaxMapBytes) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
     jpeg_start_decompress(&info);
-    if (info.output_components != 3) {
+    if (info.output_components != 4 || info.output_width == 0 || info.output_height == 0) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return Outcome::NotAJpeg;
     }
-    width = info.output_width;
-    height = info.output_height;
-    rgb.resize(std::size_t{width} * height * 3);
+    map.Width = static_cast<std::uint16_t>(info.output_width);
+    map.Height = static_cast<std::uint16_t>(info.output_height);
+    map.Channels = 4;
+    map.RowStride = std::size_t{info.output_width} * 4;
+    map.Pixels.resize(map.RowStride * info.output_height);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rgb.data() + std::size_t{info.output_scanline} * width * 3;
+        // The picture's top row is the buffer's last.
+        JSAMPROW row =
+            map.Pixels.data() + std::size_t{info.output_height - 1 - info.output_scanline} * map.RowStride;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return true;
+    return Outcome::Decoded;
 }
 
 } // namespace
 
 TMapDecodeResult DecodeJpegMap(std::span<const std::uint8_t> file, const std::string& path) {
     TMapDecodeResult result;
-    std::vector<std::uint8_t> rgb;
-    unsigned width = 0;
-    unsigned height = 0;
-    if (!decodeToRgb(file, rgb, width, height))
-        return MapMessages::Refusal("Couldn't load JPG - " + MapMessages::Quoted(path),
-                                    MapMessages::kBmpCaption);
-    // Top row of the picture last: the buffer is bottom-up, 4 bytes a pixel, opaque.
-    TDecodedMap& map = result.Map;
-    map.Width = static_cast<std::uint16_t>(width);
-    map.Height = static_cast<std::uint16_t>(height);
-    map.Channels = 4;
-    map.RowStride = std::size_t{width} * 4;
-    map.Pixels.resize(map.RowStride * height);
-    for (unsigned y = 0; y < height; ++y) {
-        const std::uint8_t* source = rgb.data() + std::size_t{height - 1 - y} * width * 3;
-        std::uint8_t* target = map.Pixels.data() + std::size_t{y} * map.RowStride;
-        for (unsigned x = 0; x < width; ++x, source += 3, target += 4) {
-            target[0] = source[0];
-            target[1] = source[1];
-            target[2] = source[2];
-            target[3] = 255;
-        }
+    const std::string message = "Couldn't load JPG - " + MapMessages::Quoted(path);
+    switch (decodeInto(file, result.Map)) {
+    case Outcome::Decoded:
+        result.Ok = true;
+        return result;
+    case Outcome::TooLarge:
+        return MapMessages::Refusal(message + ". Image too large.", MapMessages::kBmpCaption);
+    case Outcome::NotAJpeg:
+        break;
     }
-    result.Ok = true;
-    return result;
+    return MapMessages::Refusal(message, MapMessages::kBmpCaption);
 }

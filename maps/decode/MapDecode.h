@@ -1,8 +1,10 @@
 // Pure decoders of the three texture map formats: file bytes in, a pixel buffer or a refusal out.
 // No GL here, so they run in the display-free (sanitizer) build.
 //
-// Every decoder is safe on untrusted input: it reads only inside the given bytes, checks
-// width x height x bytes-per-pixel for overflow before allocating, and never throws for bad data.
+// Every decoder is safe on untrusted input: it reads only inside the given bytes, refuses a map wider
+// or taller than kMaxMapSide before allocating anything, and never throws for bad data. The largest
+// allocation a hostile file can cause is given in each decoder's own header comment; none is larger
+// than kMaxMapBytes plus, for JPEG only, libjpeg's working memory (capped at kMaxJpegWorkBytes).
 #pragma once
 
 #include <cstddef>
@@ -35,8 +37,15 @@ struct TMapDecodeResult {
     std::string Caption;
 };
 
-// Upper bound for one decoded map; larger images are refused rather than allocated.
-inline constexpr std::size_t kMaxMapBytes = std::size_t{256} << 20;
+// The widest and tallest map read. A site's texture maps are far smaller; 8,192 is at or above the
+// largest texture any GL 1.1 card takes, so nothing drawable is lost. Larger maps are refused with
+// the format's "Image too large." message before a single pixel byte is allocated.
+inline constexpr int kMaxMapSide = 8192;
+// Upper bound for one decoded map: kMaxMapSide squared, 4 bytes a pixel (256 MiB).
+inline constexpr std::size_t kMaxMapBytes = std::size_t{kMaxMapSide} * kMaxMapSide * 4;
+// libjpeg's own memory for one decode (its line buffers and, for a progressive or multi-scan
+// file, the whole image's coefficients); a file needing more is refused.
+inline constexpr long kMaxJpegWorkBytes = 128L << 20;
 
 // The path appears only in the messages.
 // Windows bitmap: 14-byte file header, 40-byte information header, "colours used" bytes of

@@ -2,6 +2,11 @@
 // colour-map fields, origin and descriptor byte are not consulted), rows in file order.
 // Types 2 (raw true-colour) and 10 (run-length true-colour), 24 or 32 bits per pixel. File rows
 // are not padded; the output rows are, to 4 bytes.
+//
+// Largest allocation from a hostile file: the pixel buffer, at most 8,192 x 8,192 x 4 bytes
+// (256 MiB), and only once the file can hold what it declares: all of it for a raw file, one
+// packet (header and one pixel) per 128 pixels for a run-length one, so a 256 MiB map needs a
+// file of at least 2.5 MB.
 #include <algorithm>
 #include <cstring>
 
@@ -12,6 +17,7 @@
 namespace {
 
 constexpr std::size_t kHeaderSize = 18;
+constexpr std::size_t kMaxRunPixels = 128; // the most pixels one run-length packet writes
 
 TMapDecodeResult refuse(std::string text) {
     return MapMessages::Refusal(std::move(text), MapMessages::kTgaErrorCaption);
@@ -72,8 +78,12 @@ TMapDecodeResult DecodeTargaMap(std::span<const std::uint8_t> file, const std::s
     map.Channels = static_cast<int>(n);
     map.RowStride = (std::size_t{width} * n + 3) & ~std::size_t{3};
     const std::size_t pixelCount = std::size_t{width} * height;
-    // At most 65535 x 65535 x 4 bytes: fits size_t, but bounded like every map.
-    if (map.RowStride * height > kMaxMapBytes) return refuse("Couldn't load " + name + ". Image too large.");
+    if (width > kMaxMapSide || height > kMaxMapSide)
+        return refuse("Couldn't load " + name + ". Image too large.");
+    // The file must be able to hold the pixels it declares before their buffer is allocated.
+    const std::size_t leastData =
+        imageType == 2 ? pixelCount * n : (pixelCount + kMaxRunPixels - 1) / kMaxRunPixels * (1 + n);
+    if (reader.Remaining() < leastData) return refuse(cannotRead);
 
     if (imageType == 2) {
         std::span<const std::uint8_t> data;

@@ -110,13 +110,19 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"+7", 7}, NumberCase{",5", 0.5f}, NumberCase{"5,", 5},
                       NumberCase{"1E3", 1000}, NumberCase{"1,5e-2", 0.015f}, NumberCase{"2e+2", 200},
                       NumberCase{"007", 7}, NumberCase{"3,4E38", 3.4e38f}, NumberCase{"1E-50", 0},
+                      // The largest float's own text, and values that still round to it (a fuzz
+                      // finding: its text was refused).
+                      NumberCase{"3,40282347E38", std::numeric_limits<float>::max()},
+                      NumberCase{"-3,40282347E38", -std::numeric_limits<float>::max()},
+                      NumberCase{"3,40282356E38", std::numeric_limits<float>::max()},
                       // Invalid: 0.
                       NumberCase{"", 0}, NumberCase{"   ", 0}, NumberCase{",", 0}, NumberCase{"-", 0},
                       NumberCase{"1.5", 0}, NumberCase{"1.234,5", 0}, NumberCase{"1 234", 0},
                       NumberCase{"1,2,3", 0}, NumberCase{"12 m3", 0}, NumberCase{"1E", 0},
                       NumberCase{"1E+", 0}, NumberCase{"E5", 0}, NumberCase{"--1", 0}, NumberCase{"1e400", 0},
-                      NumberCase{"4E38", 0}, NumberCase{"-4E38", 0}, NumberCase{"0x10", 0},
-                      NumberCase{"inf", 0}, NumberCase{"nan", 0}, NumberCase{"1;2", 0}),
+                      NumberCase{"4E38", 0}, NumberCase{"-4E38", 0}, NumberCase{"3,40282357E38", 0},
+                      NumberCase{"0x10", 0}, NumberCase{"inf", 0}, NumberCase{"nan", 0},
+                      NumberCase{"1;2", 0}),
     [](const auto& testCase) { return CaseName(testCase.param.text, testCase.index); });
 
 struct GeneralCase {
