@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -96,6 +97,27 @@ TEST_F(Simulation4DWindowTest, F9SwitchesTheModeAndOffGivesTodaysFrameExactly) {
     EXPECT_FALSE(window->Mode4D());
     key(Qt::Key_PageUp);
     EXPECT_EQ(grab(), today) << "with the mode off the frame is exactly today's";
+}
+
+// An open menu takes the keys; the window's function keys still act, once, and close it.
+TEST_F(Simulation4DWindowTest, FunctionKeysActOnceWhileAMenuIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    for (QMenu* menu : {window->PopupMenu1, window->PopupMenu2}) {
+        const bool before = window->Mode4D();
+        menu->popup(window->Panel1->mapToGlobal(QPoint(400, 100)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu->windowHandle(), Qt::Key_F9);
+        QTest::qWait(50);
+        EXPECT_EQ(window->Mode4D(), !before) << menu->objectName().toStdString();
+        EXPECT_FALSE(menu->isVisible()) << menu->objectName().toStdString();
+    }
+    const std::string position = FormatDate(window->ReportDate);
+    window->PopupMenu2->popup(window->Panel1->mapToGlobal(QPoint(400, 100)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->PopupMenu2));
+    QTest::keyClick(window->PopupMenu2->windowHandle(), Qt::Key_F5); // daily step, one day on
+    QTest::qWait(50);
+    EXPECT_TRUE(window->Pop1->isChecked());
+    EXPECT_NE(FormatDate(window->ReportDate), position);
 }
 
 TEST_F(Simulation4DWindowTest, GhostChoiceAndPictureShowTheView) {

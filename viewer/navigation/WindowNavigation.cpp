@@ -117,14 +117,18 @@ bool TFGrafico3DD::navigationEventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 
-    // F10 and F11 while the context menu is open: the menu closes and the key acts once.
+    // The window's function keys (F5 to F12) while a menu is open: the menus close and the key
+    // acts once, as it would with the menus closed. Other keys stay the menu's.
     if (type == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_F10 && key != Qt::Key_F11) return false;
+        if (key < Qt::Key_F5 || key > Qt::Key_F12) return false;
         for (QMenu* menu : PopupMenu1->findChildren<QMenu*>())
             menu->hide();
         PopupMenu1->hide();
+        if (PopupMenu2) PopupMenu2->hide();
+        ScheduleKeyDown(key);
         FormKeyDown(key, static_cast<QKeyEvent*>(event)->modifiers());
+        RequestFrame();
         return true;
     }
 

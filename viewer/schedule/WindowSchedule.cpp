@@ -50,6 +50,7 @@ class TClickFilter : public QObject {
 void TFGrafico3DD::buildPopupMenu2() {
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    PopupMenu2->installEventFilter(this); // the function keys act also while it is open
     auto item = [this](const char* name, const QString& caption, QKeySequence keys) {
         QAction* action = PopupMenu2->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
