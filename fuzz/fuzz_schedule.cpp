@@ -4,6 +4,7 @@
 // binding: an object it lists as having no line is one the binding left at its defaults.
 #include <string_view>
 
+#include "Cp1252.h"
 #include "FuzzChecks.h"
 #include "FuzzScenes.h"
 #include "SceneFiles.h"
@@ -11,29 +12,6 @@
 #include "ScheduleCheck.h"
 
 namespace {
-
-bool isUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        if (lead >= 0x80) {
-            if ((lead & 0xE0) == 0xC0)
-                extra = 1;
-            else if ((lead & 0xF0) == 0xE0)
-                extra = 2;
-            else if ((lead & 0xF8) == 0xF0)
-                extra = 3;
-            else
-                return false;
-        }
-        if (text.size() - i <= extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 bool keepsDefaults(const T3DObject& object) {
     return object.PlannedStart == kReferenceDate && object.PlannedEnd == kReferenceDate &&
@@ -43,7 +21,7 @@ bool keepsDefaults(const T3DObject& object) {
 
 void requireCheckAgrees(const T3DModel& model, std::string_view schedule) {
     const TScheduleCheck check = CheckSchedule(model.Objects, schedule, kFuzzYear);
-    Require(isUtf8(check.Text), "the check's text is UTF-8");
+    Require(IsUtf8(check.Text), "the check's text is UTF-8");
     Require((check.ProblemCount == 0) == check.Text.ends_with("Nenhum problema encontrado.\n"),
             "the check says there is no problem exactly when it counts none");
     for (const auto& object : model.Objects) {

@@ -11,3 +11,5 @@
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Code points Windows-1252 cannot hold, and malformed UTF-8 sequences, become '?'.
 std::string Utf8ToCp1252(std::string_view text);
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text);

@@ -191,3 +191,16 @@ TEST(CodePage, UnmappableAndMalformedBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "?"); // surrogate
     EXPECT_EQ(Utf8ToCp1252("\xFF"), "?");
 }
+
+TEST(CodePage, TellsWellFormedUtf8) {
+    for (const char* good : {"", "Din\xC3\xA2mico", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF"})
+        EXPECT_TRUE(IsUtf8(good)) << good;
+    for (const char* bad : {"a\x80z", "\xC3", "\xE2\x82", "\xC3z", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
+                            "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xFF"})
+        EXPECT_FALSE(IsUtf8(bad)) << bad;
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_FALSE(IsUtf8(all));
+    EXPECT_TRUE(IsUtf8(Cp1252ToUtf8(all)));
+}

@@ -114,37 +114,6 @@ std::string colorText(const TMaterialProperties& p) {
     return tupleText({p.Color[0], p.Color[1], p.Color[2], p.Color[3]});
 }
 
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        std::uint32_t cp = 0, least = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1, cp = c & 0x1F, least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, cp = c & 0x0F, least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, cp = c & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= static_cast<std::size_t>(extra)) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            cp = cp << 6 | (next & 0x3F);
-        }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
-
 std::string escapedUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size() + 2);
@@ -173,7 +142,7 @@ std::string JsonString(std::string_view cp1252) {
 }
 
 std::string JsonText(std::string_view utf8) {
-    return isUtf8(utf8) ? escapedUtf8(utf8) : escapedUtf8(Cp1252ToUtf8(utf8));
+    return IsUtf8(utf8) ? escapedUtf8(utf8) : escapedUtf8(Cp1252ToUtf8(utf8));
 }
 
 std::string JsonNumber(float value) {
