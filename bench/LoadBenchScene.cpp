@@ -99,18 +99,6 @@ std::uint64_t tileBytes(int nx, int ny, std::size_t materialNameLength) {
            4 * f /*smoothing*/;
 }
 
-void writeLight(TChunkWriter& w, const std::string& name, float x, float y, float z) {
-    using namespace chunk3ds;
-    w.Begin(kObject);
-    w.CString(name);
-    w.Begin(kLight);
-    w.F32(x);
-    w.F32(y);
-    w.F32(z);
-    w.End();
-    w.End();
-}
-
 void writeFile(const fs::path& path, const void* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -136,7 +124,7 @@ TLoadBenchSite WriteLoadBenchSite(const std::string& folder) {
     for (int i = 0; i < kObjects; ++i) {
         const std::string name = objectName(i);
         if (i == 0 || i == kObjects - 1) {
-            writeLight(w, name, 100.0f * i, 50.0f, 900.0f);
+            WriteLightObject(w, name, 100.0f * i, 50.0f, 900.0f);
         } else {
             const int meshIndex = i - 1;
             const std::string& material = materials[meshIndex % materials.size()].data.name;

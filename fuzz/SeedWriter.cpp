@@ -87,20 +87,8 @@ std::vector<std::uint8_t> handMadeScene() {
     mesh.materialName = "Float";
     mesh.texCoords.clear();
     WriteMeshObject(w, "2BDam", mesh);
-    w.Begin(kObject);
-    w.CString("Camera01");
-    w.Begin(kCamera);
-    for (int i = 0; i < 8; ++i)
-        w.F32(0.5f);
-    w.End();
-    w.End();
-    w.Begin(kObject);
-    w.CString("Light01");
-    w.Begin(kLight);
-    for (int i = 0; i < 3; ++i)
-        w.F32(2.0f);
-    w.End();
-    w.End();
+    WriteCameraObject(w, "Camera01", 0.5f);
+    WriteLightObject(w, "Light01", 2.0f, 2.0f, 2.0f);
     w.End(); // editor
     w.Begin(kKeyframer);
     w.U32(0);

@@ -93,6 +93,29 @@ void WriteMaterial(TChunkWriter& w, const TMaterialData& m) {
     w.End();
 }
 
+void WriteLightObject(TChunkWriter& w, const std::string& name, float x, float y, float z) {
+    using namespace chunk3ds;
+    w.Begin(kObject);
+    w.CString(name);
+    w.Begin(kLight);
+    w.F32(x);
+    w.F32(y);
+    w.F32(z);
+    w.End();
+    w.End();
+}
+
+void WriteCameraObject(TChunkWriter& w, const std::string& name, float value) {
+    using namespace chunk3ds;
+    w.Begin(kObject);
+    w.CString(name);
+    w.Begin(kCamera);
+    for (int i = 0; i < 8; ++i)
+        w.F32(value);
+    w.End();
+    w.End();
+}
+
 void WriteMeshObject(TChunkWriter& w, const std::string& name, const TMeshData& mesh) {
     using namespace chunk3ds;
     w.Begin(kObject);

@@ -68,5 +68,10 @@ struct TMaterialData {
 void WriteMaterial(TChunkWriter& w, const TMaterialData& m);
 // A 0x4000 named object holding one 0x4100 triangle mesh.
 void WriteMeshObject(TChunkWriter& w, const std::string& name, const TMeshData& mesh);
+// A 0x4000 named object holding only a 0x4600 light at (x, y, z).
+void WriteLightObject(TChunkWriter& w, const std::string& name, float x, float y, float z);
+// A 0x4000 named object holding only a 0x4700 camera whose eight values (position, target, bank,
+// lens) are all `value`.
+void WriteCameraObject(TChunkWriter& w, const std::string& name, float value);
 // Opens main chunk, version 3 and editor with its mesh version; close both with two End().
 void BeginScene(TChunkWriter& w);

@@ -22,13 +22,7 @@ std::vector<std::uint8_t> richScene() {
         mesh.smoothingGroups = {1, 1};
         mesh.meshMatrix = true;
         WriteMeshObject(w, "1RRock", mesh);
-        w.Begin(kObject);
-        w.CString("Camera01");
-        w.Begin(kCamera);
-        for (int i = 0; i < 8; ++i)
-            w.F32(0.5f);
-        w.End();
-        w.End();
+        WriteCameraObject(w, "Camera01", 0.5f);
         WriteMeshObject(w, "2BDam", triangleMesh("Stone"));
     });
 }

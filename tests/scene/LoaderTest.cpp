@@ -194,20 +194,8 @@ TEST_F(Loader, ObjectsAndMaterialsOutsideTheEditorAreRead) {
 
 TEST_F(Loader, CameraAndLightObjectsHaveNoGeometryButTakePart) {
     const auto bytes = scene([](TChunkWriter& w) {
-        w.Begin(kObject);
-        w.CString("Camera01");
-        w.Begin(kCamera);
-        for (int i = 0; i < 8; ++i)
-            w.F32(1.0f);
-        w.End();
-        w.End();
-        w.Begin(kObject);
-        w.CString("Light01");
-        w.Begin(kLight);
-        for (int i = 0; i < 3; ++i)
-            w.F32(2.0f);
-        w.End();
-        w.End();
+        WriteCameraObject(w, "Camera01", 1.0f);
+        WriteLightObject(w, "Light01", 2.0f, 2.0f, 2.0f);
     });
     ASSERT_TRUE(load(bytes));
     ASSERT_EQ(model.ObjectCount(), 2);
