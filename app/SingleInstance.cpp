@@ -21,7 +21,7 @@ QString DefaultLockDirectory() {
 }
 
 TSingleInstanceLock::TSingleInstanceLock(const QString& directory, const QString& title)
-    : fileName_(QDir(directory).filePath(LockFileName(title))), lock_(fileName_) {
+    : lock_(QDir(directory).filePath(LockFileName(title))) {
     // Only a dead owner makes the lock stale; a long-running instance keeps it.
     lock_.setStaleLockTime(0);
 }

@@ -13,10 +13,8 @@ class TSingleInstanceLock {
     // Unavailable (the folder cannot hold the lock) lets the program run: the rule cannot be
     // kept, and refusing to start would be worse.
     TInstanceLock Acquire();
-    QString FileName() const { return fileName_; }
 
   private:
-    QString fileName_;
     QLockFile lock_;
 };
 
