@@ -25,6 +25,7 @@
 
 #include "Dialogs.h"
 #include "UGrafico3DD.h"
+#include "navigation/NavigationInput.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
         frameEnds.push_back(clock.nsecsElapsed());
         if (still) window.RequestFrame();
     });
-    QObject::connect(window.Timer4, &QTimer::timeout, &window,
+    QObject::connect(&window.Navigation(), &TNavigationInput::Ticked, &window,
                      [&] { ticks.push_back(clock.nsecsElapsed()); });
     const double runMs = rounds * 1000.0;
     int stillFrames = 0, holdFrames = 0;

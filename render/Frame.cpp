@@ -5,6 +5,7 @@
 #include "GlHeaders.h"
 #include "T3DModel.h"
 #include "UglContext.h"
+#include "ViewSwitches.h"
 
 namespace {
 
@@ -64,8 +65,10 @@ void LoadViewingTransform(const TViewCamera& camera) {
     glRotatef(-camera.Yaw, 0.0f, 1.0f, 0.0f);
 }
 
-void RenderFrame(const TViewCamera& camera, const T3DModel* model, const TView4D* view4D) {
+void RenderFrame(const TViewCamera& camera, const T3DModel* model, const TView4D* view4D,
+                 const TViewSwitches* switches) {
     if (!HasRenderContext()) return;
+    if (switches != nullptr) ApplyViewSwitches(*switches);
     ClearRenderBuffers();
     LoadViewingTransform(camera);
     if (view4D == nullptr || view4D->States == nullptr) {

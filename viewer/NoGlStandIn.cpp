@@ -14,26 +14,24 @@ bool OpenGlAvailable() {
     return probe.create();
 }
 
-// Without OpenGL, a window holding a GL widget (even a hidden one) crashes inside Qt when it is
-// first painted. The render panel then leaves the window before it is shown (kept, parentless and
-// never shown, so that Panel1 stays valid) and a plain black panel takes its place and its
-// children: the window still loads and filters, and says why nothing is drawn.
-void TFGrafico3DD::replaceRenderPanel() {
-    panelStandIn_ = new QFrame(this);
-    panelStandIn_->setObjectName(QStringLiteral("Panel1StandIn"));
-    panelStandIn_->setGeometry(Panel1->geometry());
-    panelStandIn_->setStyleSheet(QStringLiteral("#Panel1StandIn { background: black; }"));
-    panelStandIn_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(panelStandIn_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { PopupMenu1->popup(panelStandIn_->mapToGlobal(pos)); });
-    QLabel* caption = CreatePanelCaption(panelStandIn_);
+QFrame* ReplaceRenderPanel(TFGrafico3DD& window) {
+    TFGrafico3DD* w = &window;
+    auto* standIn = new QFrame(w);
+    standIn->setObjectName(QStringLiteral("Panel1StandIn"));
+    standIn->setGeometry(w->Panel1->geometry());
+    standIn->setStyleSheet(QStringLiteral("#Panel1StandIn { background: black; }"));
+    standIn->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(standIn, &QWidget::customContextMenuRequested, w,
+                     [w, standIn](const QPoint& pos) { w->PopupMenu1->popup(standIn->mapToGlobal(pos)); });
+    QLabel* caption = CreatePanelCaption(standIn);
     caption->setText(kPanelCaption);
     caption->setObjectName(QStringLiteral("Panel1StandInCaption"));
-    caption->setGeometry(panelStandIn_->rect());
-    const bool navigatorHidden = Panel2->isHidden();
-    Panel2->setParent(panelStandIn_);
-    Panel2->setVisible(!navigatorHidden);
-    panelStandIn_->stackUnder(Panel_Inf);
-    Panel1->hide();
-    Panel1->setParent(nullptr);
+    caption->setGeometry(standIn->rect());
+    const bool navigatorHidden = w->Panel2->isHidden();
+    w->Panel2->setParent(standIn);
+    w->Panel2->setVisible(!navigatorHidden);
+    standIn->stackUnder(w->Panel_Inf);
+    w->Panel1->hide();
+    w->Panel1->setParent(nullptr);
+    return standIn;
 }

@@ -8,6 +8,9 @@
 #include "GlSurface.h"
 #include "LoadServices.h"
 
+class QFrame;
+class TFGrafico3DD;
+
 // Whether this display gives an OpenGL context at all. The render panel must not try without one:
 // Qt cannot compose a window whose GL widget started and failed.
 bool OpenGlAvailable();
@@ -30,3 +33,9 @@ class TNoTextures : public ITextureService {
     bool LoadMap(const std::string&, std::uint32_t&) override { return false; }
     void DeleteTexture(std::uint32_t) override {}
 };
+
+// Without OpenGL, a window holding a GL widget (even a hidden one) crashes inside Qt when it is
+// first painted. The render panel then leaves the window before it is shown (kept, parentless and
+// never shown, so that Panel1 stays valid) and the returned plain black panel takes its place and
+// its children: the window still loads and filters, and says why nothing is drawn.
+QFrame* ReplaceRenderPanel(TFGrafico3DD& window);

@@ -8,15 +8,20 @@
 #include <QListWidgetItem>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
+#include <array>
 #include <exception>
 
 #include "BottomBandLayout.h"
 #include "ContextTextures.h"
 #include "Dialogs.h"
 #include "DisplayTexts.h"
+#include "Frame.h"
 #include "GlTextureService.h"
 #include "LoadAdapters.h"
 #include "NoGlStandIn.h"
@@ -25,8 +30,12 @@
 #include "T3DModel.h"
 #include "TextFormats.h"
 #include "UglContext.h"
+#include "WindowMenus.h"
 #include "WindowPlacement.h"
 #include "WindowStateRules.h"
+#include "navigation/DifferenceEditor.h"
+#include "navigation/NavigationInput.h"
+#include "schedule/SchedulePlayer.h"
 
 namespace {
 
@@ -51,12 +60,18 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     messageSink_ = std::make_unique<TDialogsMessageSink>();
     textures_ = std::make_unique<TCurrentContextTextures>(std::make_unique<TGlTextureService>(*messageSink_),
                                                           [this] { makeContextCurrent(); });
+    const auto requestFrame = [this] { RequestFrame(); };
+    navigation_ = std::make_unique<TNavigationInput>(static_cast<TViewCamera&>(*this), requestFrame);
+    differenceEditor_ = std::make_unique<TDifferenceEditor>(
+        std::array<QRadioButton*, 3>{RadioGroup1Item0, RadioGroup1Item1, RadioGroup1Item2}, *UpDown1,
+        static_cast<TViewCamera&>(*this), requestFrame);
+    player_ = std::make_unique<TSchedulePlayer>(ReportDate, requestFrame);
 
     applyPictures();
-    buildPopupMenu1();
-    buildPopupMenu2();
-    setup4D();
-    if (!OpenGlAvailable()) replaceRenderPanel();
+    BuildMenu(*this, &TFGrafico3DD::PopupMenu1, "PopupMenu1", PopupMenu1Rows(), this);
+    BuildMenu(*this, &TFGrafico3DD::PopupMenu2, "PopupMenu2", PopupMenu2Rows(), this);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TFGrafico3DD::PopupMenu1Popup);
+    if (!OpenGlAvailable()) panelStandIn_ = ReplaceRenderPanel(*this);
 
     Timer5 = new QTimer(this);
     Timer5->setObjectName(QStringLiteral("Timer5"));
@@ -67,39 +82,11 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     Panel1->SetCaption(kPanelCaption);
     Panel1->SetFrameHandler([this] { ApplicationEvents1Idle(); });
     Panel1->SetResizeHandler([this](int w, int h) {
-        if (!contextCreated_ || tornDown_) return;
-        MakeCurrent();
-        SetViewport(w, h);
+        if (contextCreated_ && !tornDown_) SetViewport(w, h); // the panel's context is current
     });
-
-    connect(BitBtn1, &QAbstractButton::clicked, this, &TFGrafico3DD::BitBtn1Click);
-    connect(Button1, &QAbstractButton::clicked, this, &TFGrafico3DD::BitBtn1Click);
-    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5}) {
-        connect(radio, &QAbstractButton::toggled, this, [this](bool chosen) {
-            if (chosen) RadioButton4Click();
-        });
-    }
-    connect(Mostra, &QAbstractButton::toggled, this, &TFGrafico3DD::MostraClick);
-    connect(SpeedButton11, &QAbstractButton::clicked, this, &TFGrafico3DD::SpeedButton11Click);
-    // Only an item click chooses the current object, so the user's presses select no row.
-    CheckListBox1->setSelectionMode(QAbstractItemView::NoSelection);
-    connect(CheckListBox1, &QListWidget::itemPressed, this, [this] { checkToggledInPress_ = false; });
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (settingChecks_) return;
-        checkToggledInPress_ = true;
-        CheckListBox1ClickCheck(item);
-    });
-    // A click on a check box toggles it and is not also an item click.
-    connect(CheckListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (checkToggledInPress_) {
-            checkToggledInPress_ = false;
-            return;
-        }
-        CheckListBox1Click(item);
-    });
-    LTitulo->installEventFilter(this);
-    Memo2->document()->setDocumentMargin(2); // the three information lines fit its 50 pixels
-    setupNavigation();
+    connectControls();
+    connectParts();
+    watchInput();
 
     FormCreate();
     Timer5->start();
@@ -192,8 +179,7 @@ void TFGrafico3DD::Timer5Timer() {
     QCoreApplication::processEvents();
 
     if (!closePending_) {
-        if (contextCreated_) MakeCurrent();
-        TProgressBarGauge gauge(*Gauge1);
+        TProgressBarGauge gauge(*Gauge1); // the texture service makes the panel's context current
         try {
             Model->LoadFromFile(NativeFilePath(SceneFileName).toStdString(), NativePath(SchedulePath()),
                                 gauge, *messageSink_, *textures_);
@@ -204,18 +190,13 @@ void TFGrafico3DD::Timer5Timer() {
                                       TextFromLoader(error.what()),
                                   kApplicationTitle);
         }
-        if (contextCreated_) {
-            MakeCurrent();
-            InitSceneState(*this, Panel1->width(), Panel1->height());
-            applyLightItems(); // the menu may have switched lights before the scene state was set
-        }
         QCoreApplication::processEvents();
     }
 
     Gauge1->hide();
     Panel2->show();
     Label3->setText(kScheduleLoadedText);
-    startSchedulePosition();
+    player_->Attach(*Model, ReferenceDate);
     SpeedButton14->setText(QStringLiteral("Tela Cheia"));
     BitBtn1->show();
     Ready = true;
@@ -243,8 +224,18 @@ void TFGrafico3DD::ApplicationEvents1Idle() {
     // clear: the panel keeps its caption instead, so the planner reads why the wait is long.
     if (!contextCreated_ || tornDown_ || !Ready) return;
     MakeCurrent();
-    RenderFrame(*this, Model.get(), view4D());
+    if (!sceneStateSet_) {
+        // The fixed lighting, material and blending state, once, before the loaded scene's first
+        // frame; the lights' positions follow the camera of this moment.
+        InitSceneState(*this, Panel1->width(), Panel1->height());
+        sceneStateSet_ = true;
+    }
+    RenderFrame(*this, Model.get(), player_->View4D(), this);
     ++framesDrawn_;
+}
+
+bool TFGrafico3DD::LoadPending() const {
+    return Timer5->isActive();
 }
 
 void TFGrafico3DD::RequestFrame() {
@@ -332,15 +323,19 @@ void TFGrafico3DD::FormClose() {
     teardown();
 }
 
+void TFGrafico3DD::LTituloClick() {
+    Dialogs().OpenUrl(kMakerUrl);
+}
+
 // Objects first (they give back their textures), then the model, then the context.
 void TFGrafico3DD::teardown() {
     if (tornDown_) return;
     tornDown_ = true;
     Timer5->stop();
-    stopHoldTimers(); // no tick after the model is gone
+    navigation_->StopHolds(); // no tick after the model is gone
+    player_->Detach();
     LastToggledObject = nullptr;
-    if (contextCreated_) MakeCurrent();
-    if (Model) {
+    if (Model) {        // the texture service makes the context current for each deletion
         Model->Clear(); // every object in order, each texture name given back once
         Model.reset();
     }
@@ -348,41 +343,39 @@ void TFGrafico3DD::teardown() {
     contextCreated_ = false;
 }
 
-// ---- Texts and keys ----
-
-void TFGrafico3DD::LTituloClick() {
-    Dialogs().OpenUrl(kMakerUrl);
-}
-
-void TFGrafico3DD::FormKeyPress(QChar key) {
-    if (!Ready) return;
-    if (key == QLatin1Char('\r')) {
-        BitBtn1->setFocus();
-        BitBtn1Click();
-    }
-    if ((key == QLatin1Char('H') || key == QLatin1Char('h')) && LastToggledObject != nullptr)
-        LastToggledObject->SetDrawMode(1); // drawn with lines from now on
-}
+// ---- Events ----
 
 bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
-    if (navigationEventFilter(watched, event)) return true;
-    if (watched == LTitulo && event->type() == QEvent::MouseButtonRelease) {
+    const QEvent::Type type = event->type();
+    if (holdButtonEvent(watched, event)) return false;
+    if (watched == Panel1) return panelEvent(event);
+    if (watched == Panel2) return navigatorEvent(event);
+    // The window manager adds its frame after the first layout, and says so with a move: the
+    // layout rule reads the outer width, so it runs again.
+    if (watched == this && type == QEvent::Move) FormResize();
+    if ((watched == LTitulo || watched == Label3) && type == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && LTitulo->rect().contains(mouse->position().toPoint()))
-            LTituloClick();
+        const auto* label = static_cast<QLabel*>(watched);
+        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+            if (label == LTitulo)
+                LTituloClick();
+            else // the position line opens the step menu just below itself
+                PopupMenu2->popup(Label3->mapToGlobal(QPoint(0, Label3->height())));
+        }
         return false;
     }
+    // A key while a menu is open: the rows that act there close the menus and act once; other
+    // keys stay the menu's.
+    if (type == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return runKey({key->key(), Ready, key->isAutoRepeat(), true});
+    }
     if (watched == windowHandle()) {
-        switch (event->type()) {
+        switch (type) {
         case QEvent::KeyPress: {
             RequestFrame();
             const auto* key = static_cast<QKeyEvent*>(event);
-            ScheduleKeyDown(key->key());
-            FormKeyDown(key->key(), key->modifiers());
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                FormKeyPress(QLatin1Char('\r'));
-            else if (key->text().size() == 1)
-                FormKeyPress(key->text().at(0));
+            FormKeyDown(key->key(), key->modifiers(), key->isAutoRepeat());
             break;
         }
         case QEvent::MouseButtonPress:
@@ -398,4 +391,109 @@ bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false; // never consumed: the focused control gets the key as well
+}
+
+namespace {
+
+struct THoldWiring {
+    QToolButton* Ui::FGrafico3DD::*Button;
+    void (TFGrafico3DD::*Down)();
+    void (TFGrafico3DD::*Up)();
+};
+
+using W = TFGrafico3DD;
+using U = Ui::FGrafico3DD;
+const THoldWiring kHoldButtons[] = {
+    {&U::SpeedButton1, &W::SpeedButton1MouseDown, &W::SpeedButton1MouseUp},
+    {&U::SpeedButton4, &W::SpeedButton4MouseDown, &W::SpeedButton1MouseUp},
+    {&U::SpeedButton2, &W::SpeedButton2MouseDown, &W::SpeedButton3MouseUp},
+    {&U::SpeedButton3, &W::SpeedButton3MouseDown, &W::SpeedButton3MouseUp},
+    {&U::SpeedButton5, &W::SpeedButton5MouseDown, &W::SpeedButton5MouseUp},
+    {&U::SpeedButton6, &W::SpeedButton6MouseDown, &W::SpeedButton5MouseUp},
+    {&U::SpeedButton8, &W::SpeedButton8MouseDown, &W::SpeedButton8MouseUp},
+    {&U::SpeedButton9, &W::SpeedButton9MouseDown, &W::SpeedButton8MouseUp},
+    {&U::SpeedButton12, &W::SpeedButton12MouseDown, &W::SpeedButton8MouseUp},
+    {&U::SpeedButton13, &W::SpeedButton13MouseDown, &W::SpeedButton8MouseUp},
+};
+
+} // namespace
+
+void TFGrafico3DD::watchInput() {
+    for (const THoldWiring& wiring : kHoldButtons)
+        (this->*wiring.Button)->installEventFilter(this);
+    Panel1->installEventFilter(this);
+    Panel2->installEventFilter(this);
+    LTitulo->installEventFilter(this);
+    Label3->installEventFilter(this);
+    installEventFilter(this); // moves
+}
+
+bool TFGrafico3DD::holdButtonEvent(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    for (const THoldWiring& wiring : kHoldButtons) {
+        if (watched != this->*wiring.Button) continue;
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) (this->*wiring.Down)();
+        // A button hidden while held (the navigator closed by F10) gets no release: stop anyway.
+        if (type == QEvent::MouseButtonRelease || type == QEvent::Hide) (this->*wiring.Up)();
+        return true;
+    }
+    return false;
+}
+
+bool TFGrafico3DD::panelEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        Panel1MouseDown(at.x(), at.y());
+        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+            Panel1DblClick();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        Panel1MouseMove(mouse->buttons(), at.x(), at.y());
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        // The context-menu gesture: the right button's release, as on the desktop it comes from.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) PopupMenu1->popup(mouse->globalPosition().toPoint());
+        return false;
+    }
+    case QEvent::Wheel:
+        Panel1MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Mouse events on the navigator, its own or passed up by its controls, stop here: they never
+// reach the render panel below.
+bool TFGrafico3DD::navigatorEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        navPressOnBackground_ = Panel2->childAt(at) == nullptr;
+        if (navPressOnBackground_) Panel2MouseDown(at.x(), at.y());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (navPressOnBackground_) Panel2MouseUp(at.x(), at.y());
+        navPressOnBackground_ = false;
+        if (mouse->button() == Qt::RightButton) PopupMenu1->popup(mouse->globalPosition().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -1,31 +1,34 @@
-// The main window TFGrafico3DD: its state, its life from creation to close, the loading sequence,
-// the filters with the object list and the texts around the view. The controls come from
-// resources/UGrafico3DD.ui under their component names; the handlers keep the system's names and
-// hand the rules to plain functions (ObjectFilters, DisplayTexts, WindowPlacement).
+// The main window TFGrafico3DD. Its controls come from resources/UGrafico3DD.ui under their
+// component names, and its handlers keep the system's names; each handler is a short forward into
+// one of the parts the window owns or into a plain rule:
 //
-// One file per concern: UGrafico3DD.cpp the window's life (creation, loading, frames, close),
-// WindowFilters.cpp the filters and the object list, WindowMenus.cpp the context menu,
-// NoGlStandIn.cpp what stands in for OpenGL, navigation/ the camera and view controls.
+//   TFGrafico3DD ──owns──> TNavigationInput   hold timers Timer1..4, mouse rule, wheel, key steps
+//        │                 TDifferenceEditor  RadioGroup1 + UpDown1 -> TargetDiffX..Z
+//        │                 TSchedulePlayer    ReportDate, the step, 4D mode, ghosts, states, legend,
+//        │                                    playback (Timer6)
+//        │                 T3DModel, the message sink, the texture service
+//        ├─ inherits the records TViewCamera (EyeX..Yaw) and TViewSwitches (lights, shading,
+//        │  BackgroundR..B): its own fields, which the frame reads
+//        └─ Panel1 (TRenderPanel): paintGL -> ApplicationEvents1Idle -> RenderFrame, the only
+//           place the window's GL runs; every handler stores a choice and calls RequestFrame.
 //
-// Frames: nothing is redrawn continuously. A key, a mouse press, release or double-click, or a
-// drag that reaches the window gets one frame from the event filter, after its handler ran. Every
-// handler that changes what is drawn from anywhere else (a menu item, a timer tick, the object
-// list, the loading sequence's end) calls RequestFrame itself.
+// Keys: one table (KeyTable.h) for the window's key filter and the menus' filter. Menus: one
+// table type (WindowMenus.h) for PopupMenu1 and PopupMenu2.
+//
+// Files: UGrafico3DD.cpp the window's life (creation, loading, frames, layout, events, close),
+// WindowFilters.cpp the filters and the object list, WindowHandlers.cpp the forwards of the
+// navigation, view, schedule and 4D handlers.
 #pragma once
 
-#include <functional>
-
-#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <vector>
 
-#include "Frame.h"
 #include "ObjectFilters.h"
 #include "Values.h"
-#include "navigation/NavigationState.h"
+#include "ViewRecords.h"
 #include "ui_UGrafico3DD.h"
 
 class QAction;
@@ -37,33 +40,33 @@ class T3DModel;
 class T3DObject;
 class IMessageSink;
 class ITextureService;
+class TDifferenceEditor;
+class TNavigationInput;
+class TSchedulePlayer;
+enum class TKeyAction;
+struct TKeyPress;
 
-class TFGrafico3DD : public QWidget,
-                     public Ui::FGrafico3DD,
-                     public TViewCamera,
-                     public TNavigationState,
-                     public TBackgroundState {
+class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera, public TViewSwitches {
     Q_OBJECT
 
   public:
     explicit TFGrafico3DD(QWidget* parent = nullptr);
     ~TFGrafico3DD() override;
 
-    // Non-camera state.
+    // ---- State the system names ----
     bool Ready = false; // the loading sequence has finished; never false again
     QString ProjectName;
     QString SceneFileName;
     TDateTime ReferenceDate = 0;
-    TDateTime ReportDate = 0;
+    TDateTime ReportDate = 0; // the schedule position; the schedule player writes it
     std::unique_ptr<T3DModel> Model;
     bool FullScreen = false;
     std::int32_t NavDragX = 0;
     std::int32_t NavDragY = 0;
     T3DObject* LastToggledObject = nullptr; // whose box in the object list was toggled last
 
-    // Components that are not in the .ui.
-    QTimer* Timer5 = nullptr; // the one-shot loading timer
-    QMenu* PopupMenu1 = nullptr;
+    // ---- Components that are not in the .ui (built from the menu tables) ----
+    QMenu* PopupMenu1 = nullptr; // the render panel's context menu
     QMenu* Visual1 = nullptr;
     QAction* Pop1a = nullptr;
     QAction* Pop1b = nullptr;
@@ -74,6 +77,10 @@ class TFGrafico3DD : public QWidget,
     QAction* Pop1d4 = nullptr;
     QAction* Pop1m = nullptr;
     QAction* ResumonaData1 = nullptr;
+    QAction* Simulacao4D1 = nullptr;         // "Simulação 4D" [F9], a check item, off at start
+    QAction* Fantasma1 = nullptr;            // not started work as a ghost (ticked) or not drawn
+    QAction* Reproduzir1 = nullptr;          // "Reproduzir Cronograma" [F12]: start / stop
+    QAction* VerificarCronograma1 = nullptr; // "Verificar Cronograma...": the schedule check
     QMenu* Pop1g = nullptr;
     QAction* Pop1g1 = nullptr;
     QAction* Pop1g2 = nullptr;
@@ -90,8 +97,19 @@ class TFGrafico3DD : public QWidget,
     QAction* Pop1j = nullptr;
     QAction* Pop1c = nullptr;
     QAction* Ajuda1 = nullptr;
+    QMenu* PopupMenu2 = nullptr; // the time-step menu; a click on Label3 opens it
+    QAction* Avancar1 = nullptr; // "Avançar" [Page Down]: the ticked step forward
+    QAction* Voltar1 = nullptr;  // "Voltar" [Page Up]: the ticked step back
+    QAction* Pop1 = nullptr;     // "Diário" F5
+    QAction* Pop10 = nullptr;    // "Decenal" F6
+    QAction* Pop15 = nullptr;    // "Quinzenal" F7
+    QAction* Pop30 = nullptr;    // "Mensal" F8, ticked at start
 
-    // Life.
+    // ---- The parts ----
+    TNavigationInput& Navigation() const { return *navigation_; }
+    TSchedulePlayer& Player() const { return *player_; }
+
+    // ---- Life (UGrafico3DD.cpp) ----
     void FormCreate();
     void FormShow();
     void FormActivate();
@@ -99,8 +117,18 @@ class TFGrafico3DD : public QWidget,
     void Timer5Timer();
     void ApplicationEvents1Idle(); // one frame; runs from the panel's paint after a batch of events
     void FormResize();
+    void LTituloClick();
+    // Asks for one frame after the current batch of events.
+    void RequestFrame();
+    // The one-shot loading timer is waiting to run the loading sequence.
+    bool LoadPending() const;
+    // True when the first show refused the scene file or could not create the context or model;
+    // the window then asks the application to end (quitRequested).
+    bool StartFailed() const { return startFailed_; }
+    bool RenderContextCreated() const { return contextCreated_; }
+    int FramesDrawn() const { return framesDrawn_; }
 
-    // Filters and the object list.
+    // ---- Filters and the object list (WindowFilters.cpp) ----
     void ApplyFilters();
     void BitBtn1Click();
     void RadioButton4Click();
@@ -113,136 +141,18 @@ class TFGrafico3DD : public QWidget,
     void Pop1jClick();
     void Pop1cClick();
     void PopupMenu1Popup();
-
-    // Texts and keys.
-    void LTituloClick();
-    void FormKeyPress(QChar key);
-
     // The chosen category radio button, tested from "Esc. Solo" to "Concretos"; "Geral" otherwise.
     TCategory ChosenCategory() const;
-    // Asks for one frame after the current batch of events.
-    void RequestFrame();
-    // True when the first show refused the scene file or could not create the context or model;
-    // the window then asks the application to end (quitRequested).
-    bool StartFailed() const { return startFailed_; }
-    bool RenderContextCreated() const { return contextCreated_; }
-    int FramesDrawn() const { return framesDrawn_; }
 
-  signals:
-    // The program should end with this exit code (the start failed); connected queued by main.
-    void quitRequested(int exitCode);
-
-  protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void buildPopupMenu1();
-    void replaceRenderPanel();
-    void applyPictures();
-    void placeBottomBandLabels();
-    void keepDesignSize();
-    void makeContextCurrent(); // when there is a context to make current
-    void failStart(const QString& message, int exitCode);
-    void setListChecked(int row, bool checked);
-    // Sets every listed object's flag by the rule from its own state, and its check box to match.
-    void setEveryListed(const std::function<bool(bool)>& rule);
-    void markListRow(int row); // -1: no row
-    void clearCurrentObject();
-    T3DObject* objectAt(int row) const;
-    void teardown();
-
-    QFrame* panelStandIn_ = nullptr; // in Panel1's place when there is no OpenGL
-    std::unique_ptr<IMessageSink> messageSink_;
-    std::unique_ptr<ITextureService> textures_;
-    bool shown_ = false;
-    bool startFailed_ = false;
-    bool contextCreated_ = false; // CreateRenderContext ran and succeeded
-    bool contextTried_ = false;
-    bool loading_ = false;
-    bool closePending_ = false;
-    bool tornDown_ = false;
-    int framesDrawn_ = 0;
-    bool settingChecks_ = false;       // check boxes changed by the program, not the user
-    bool checkToggledInPress_ = false; // this mouse press toggled a check box, not an item click
-
-    // ---- Schedule position, activities report, picture export (schedule/WindowSchedule.cpp) ----
-  public:
-    QMenu* PopupMenu2 = nullptr; // the time-step menu; a click on Label3 opens it
-    QAction* Avancar1 = nullptr; // "Avançar" [Page Down]: the ticked step forward
-    QAction* Voltar1 = nullptr;  // "Voltar" [Page Up]: the ticked step back
-    QAction* Pop1 = nullptr;     // "Diário" F5
-    QAction* Pop10 = nullptr;    // "Decenal" F6
-    QAction* Pop15 = nullptr;    // "Quinzenal" F7
-    QAction* Pop30 = nullptr;    // "Mensal" F8, ticked at start
-
-    void Pop1Click();
-    void Pop10Click();
-    void Pop15Click();
-    void Pop30Click();
-    void Avancar1Click();
-    void Voltar1Click();
-    // Ticks the item of stepDays (1, 10, 15, 30) and, once the scene is loaded, moves the schedule
-    // position (ReportDate) by that step, forward for direction > 0, back otherwise.
-    void StepSchedule(int stepDays, int direction = 1);
-    // ReportDate := date kept within the accepted dates; Label3 shows it.
-    void SetSchedulePosition(TDateTime date);
-    // Page Down, Page Up and F5 to F8, from the window's key filter.
-    void ScheduleKeyDown(int key);
-    int ScheduleStep() const { return scheduleStep_; }
-    void ResumonaData1Click();
-    void Pop1mClick();
-
-    // The 4D view (schedule/WindowSimulation4D.cpp): the site as it stands at the schedule
-    // position, and the schedule played step by step.
-    QAction* Simulacao4D1 = nullptr;         // "Simulação 4D" [F9], a check item, off at start
-    QAction* Fantasma1 = nullptr;            // not started work as a ghost (ticked) or not drawn
-    QAction* Reproduzir1 = nullptr;          // "Reproduzir Cronograma" [F12]: start / stop
-    QAction* VerificarCronograma1 = nullptr; // "Verificar Cronograma...": the schedule check
-    QTimer* Timer6 = nullptr;                // playback: one step per tick
-    void Simulacao4D1Click();
-    void Fantasma1Click();
-    void Reproduzir1Click();
-    void Timer6Timer();
-    void VerificarCronograma1Click();
-    bool Mode4D() const { return mode4D_; }
-    bool Playing() const;
-    // The states the frame draws by (one per object), valid while the mode is on.
-    const std::vector<TState4D>& States4D() const { return states4D_; }
-
-  private:
-    void buildPopupMenu2();
-    void startSchedulePosition(); // at the end of the loading sequence
-    void setup4D();
-    void refresh4D(); // the states and the legend for the position; one frame
-    const TView4D* view4D() const;
-    void stopPlayback();
-    int scheduleStep_ = 30;
-    bool mode4D_ = false;
-    std::vector<TState4D> states4D_;
-    QImage legend4D_; // RGBA, bottom row first
-    TView4D view4D_;
-    // ---- end of the schedule block ----
-
-    // ==== Navigation and view controls (navigation/WindowNavigation.cpp, the menu table in
-    // navigation/PopupMenuTable.cpp). Handlers are one call deep into navigation/'s plain rules.
-  public:
-    QTimer* Timer1 = nullptr; // horizontal move; the four run every 10 ms while a hold button is down
-    QTimer* Timer2 = nullptr; // vertical move
-    QTimer* Timer3 = nullptr; // zoom
-    QTimer* Timer4 = nullptr; // rotation
-
-    // Keys, previewed by the window's event filter; never consumed. Other keys: add a line there.
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // ---- Keys, navigation and view controls (WindowHandlers.cpp) ----
+    // A key the window's filter previewed (never consumed), run by the key table.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift, bool autoRepeat = false);
     // Mouse on the render panel, panel pixels.
     void Panel1MouseDown(int x, int y);
     void Panel1MouseMove(Qt::MouseButtons held, int x, int y);
     void Panel1DblClick();
     void Panel1MouseWheel(int angleDelta); // eighths of a degree, forward positive
-    // Press-and-hold buttons, their shared mouse-up handlers and the timers.
+    // Press-and-hold buttons, their shared mouse-up handlers and the timers' ticks.
     void SpeedButton1MouseDown();
     void SpeedButton2MouseDown();
     void SpeedButton3MouseDown();
@@ -288,18 +198,79 @@ class TFGrafico3DD : public QWidget,
     void Ajuda1Click();
     void SpeedButton7Click();
 
-  private:
-    void setupNavigation();
-    void stopHoldTimers();
-    // Mouse and hide events of Panel1, Panel2 and the hold buttons; true when consumed.
-    bool navigationEventFilter(QObject* watched, QEvent* event);
-    void switchLight(QAction* item, int light);
-    // Each light as its item's tag says (context current).
-    void applyLightItems();
-    void resetDifferenceEditor();
-    int radioGroup1Index() const; // -1 when no item is selected
+    // ---- Schedule position, report, picture, 4D (WindowHandlers.cpp) ----
+    void Pop1Click();
+    void Pop10Click();
+    void Pop15Click();
+    void Pop30Click();
+    void Avancar1Click();
+    void Voltar1Click();
+    // ReportDate := date kept within the accepted dates; Label3 shows it.
+    void SetSchedulePosition(TDateTime date);
+    void ResumonaData1Click();
+    void Pop1mClick();
+    void Simulacao4D1Click();
+    void Fantasma1Click();
+    void Reproduzir1Click();
+    void VerificarCronograma1Click();
 
-    int wheelRemainder_ = 0;            // part of a notch left by high-resolution wheels
+  signals:
+    // The program should end with this exit code (the start failed); connected queued by main.
+    void quitRequested(int exitCode);
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // UGrafico3DD.cpp
+    void connectControls(); // WindowFilters.cpp
+    void watchInput();
+    void replaceRenderPanel();
+    void applyPictures();
+    void placeBottomBandLabels();
+    void keepDesignSize();
+    void makeContextCurrent(); // when there is a context to make current
+    void failStart(const QString& message, int exitCode);
+    void teardown();
+    bool panelEvent(QEvent* event);     // mouse on Panel1
+    bool navigatorEvent(QEvent* event); // mouse on Panel2
+    bool holdButtonEvent(QObject* watched, QEvent* event);
+    // WindowFilters.cpp
+    void setListChecked(int row, bool checked);
+    // Sets every listed object's flag by the rule from its own state, and its check box to match.
+    void setEveryListed(const std::function<bool(bool)>& rule);
+    void markListRow(int row); // -1: no row
+    void clearCurrentObject();
+    T3DObject* objectAt(int row) const;
+    // WindowHandlers.cpp
+    void connectParts();
+    bool runKey(const TKeyPress& press); // false when no row of the key table allows it
+    void runKeyAction(TKeyAction action, int key);
+    void switchLight(QAction* item, int light);
+    void showSwitches(); // the light and shading items as the switches stand
+    void closeMenus();
+
+    std::unique_ptr<TNavigationInput> navigation_;
+    std::unique_ptr<TDifferenceEditor> differenceEditor_;
+    std::unique_ptr<TSchedulePlayer> player_;
+    QTimer* Timer5 = nullptr;        // the one-shot loading timer
+    QFrame* panelStandIn_ = nullptr; // in Panel1's place when there is no OpenGL
+    std::unique_ptr<IMessageSink> messageSink_;
+    std::unique_ptr<ITextureService> textures_;
+    bool shown_ = false;
+    bool startFailed_ = false;
+    bool contextCreated_ = false; // CreateRenderContext ran and succeeded
+    bool contextTried_ = false;
+    bool sceneStateSet_ = false; // InitSceneState ran in the first frame of the loaded scene
+    bool loading_ = false;
+    bool closePending_ = false;
+    bool tornDown_ = false;
+    int framesDrawn_ = 0;
+    bool settingChecks_ = false;        // check boxes changed by the program, not the user
+    bool checkToggledInPress_ = false;  // this mouse press toggled a check box, not an item click
     bool navPressOnBackground_ = false; // the press on Panel2 was on its own background
-    // ==== end of navigation and view controls
 };

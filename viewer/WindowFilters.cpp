@@ -3,6 +3,7 @@
 #include <QItemSelectionModel>
 #include <QListWidgetItem>
 #include <QMenu>
+#include <QRadioButton>
 
 #include "Dialogs.h"
 #include "DisplayTexts.h"
@@ -15,6 +16,35 @@ namespace {
 constexpr int kListItemHeight = 13; // pixels, every row of the object list
 
 } // namespace
+
+void TFGrafico3DD::connectControls() {
+    connect(BitBtn1, &QAbstractButton::clicked, this, &TFGrafico3DD::BitBtn1Click);
+    connect(Button1, &QAbstractButton::clicked, this, &TFGrafico3DD::BitBtn1Click);
+    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5}) {
+        connect(radio, &QAbstractButton::toggled, this, [this](bool chosen) {
+            if (chosen) RadioButton4Click();
+        });
+    }
+    connect(Mostra, &QAbstractButton::toggled, this, &TFGrafico3DD::MostraClick);
+    connect(SpeedButton11, &QAbstractButton::clicked, this, &TFGrafico3DD::SpeedButton11Click);
+    // Only an item click chooses the current object, so the user's presses select no row.
+    CheckListBox1->setSelectionMode(QAbstractItemView::NoSelection);
+    connect(CheckListBox1, &QListWidget::itemPressed, this, [this] { checkToggledInPress_ = false; });
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (settingChecks_) return;
+        checkToggledInPress_ = true;
+        CheckListBox1ClickCheck(item);
+    });
+    // A click on a check box toggles it and is not also an item click.
+    connect(CheckListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (checkToggledInPress_) {
+            checkToggledInPress_ = false;
+            return;
+        }
+        CheckListBox1Click(item);
+    });
+    Memo2->document()->setDocumentMargin(2); // the three information lines fit its 50 pixels
+}
 
 TCategory TFGrafico3DD::ChosenCategory() const {
     if (RadioButton1->isChecked()) return TCategory::Solo;

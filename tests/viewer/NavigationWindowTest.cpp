@@ -26,6 +26,8 @@
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
+#include "WindowMenus.h"
+#include "navigation/NavigationInput.h"
 #include "navigation/UpDown.h"
 
 namespace {
@@ -40,6 +42,24 @@ std::ostream& operator<<(std::ostream& out, const View& v) {
                << v.yaw << " diff " << v.dx << ' ' << v.dy << ' ' << v.dz;
 }
 const View kStartView{20, 150, 770, 14, -122, 0, 70, 200};
+
+// Counts the ticks of one hold timer from the moment it is made.
+class TTickCount {
+  public:
+    TTickCount(TNavigationInput& input, THoldTimer timer) {
+        connection_ = QObject::connect(&input, &TNavigationInput::Ticked, [this, timer](THoldTimer ticked) {
+            if (ticked == timer) ++count_;
+        });
+    }
+    ~TTickCount() { QObject::disconnect(connection_); }
+    TTickCount(const TTickCount&) = delete;
+    TTickCount& operator=(const TTickCount&) = delete;
+    qsizetype size() const { return count_; }
+
+  private:
+    QMetaObject::Connection connection_;
+    qsizetype count_ = 0;
+};
 
 class NavigationWindowTest : public ::testing::Test {
   protected:
@@ -155,7 +175,7 @@ TEST_F(NavigationWindowTest, KeysBeforeLoadingEndsMoveTheCameraOnly) {
 
 TEST_F(NavigationWindowTest, KeysAndHoldButtonsInsideTheLoadMoveTheCameraOnly) {
     ASSERT_NO_FATAL_FAILURE(open(false));
-    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    TTickCount ticks(window->Navigation(), THoldTimer::Timer1);
     // From the gauge's first move the loader is on the stack below these events.
     int objectsSeen = -1;
     QObject::connect(window->Gauge1, &QProgressBar::valueChanged, window.get(), [&] {
@@ -175,7 +195,7 @@ TEST_F(NavigationWindowTest, KeysAndHoldButtonsInsideTheLoadMoveTheCameraOnly) {
     EXPECT_EQ(window->Model->ObjectCount(), 3);
     for (const auto& object : window->Model->Objects)
         EXPECT_EQ(object->DrawMode, 0);
-    EXPECT_FALSE(window->Timer1->isActive());
+    EXPECT_FALSE(window->Navigation().Holding(THoldTimer::Timer1));
 }
 
 TEST_F(NavigationWindowTest, HDrawsTheLastToggledObjectWithLinesOnlyWhenReady) {
@@ -197,7 +217,7 @@ TEST_F(NavigationWindowTest, F10AndF11ToggleOncePerPress) {
     for (int press = 1; press <= 4; ++press) {
         QTest::keyClick(handle(), Qt::Key_F10);
         EXPECT_EQ(window->Panel2->isHidden(), press % 2 == 1) << press;
-        EXPECT_EQ(window->Pop1a->text(),
+        EXPECT_EQ(ItemCaption(*window->Pop1a),
                   press % 2 == 1 ? QStringLiteral("Mostra Navegador") : QStringLiteral("Esconde Navegador"));
         QTest::keyClick(handle(), Qt::Key_F11);
         EXPECT_EQ(window->FullScreen, press % 2 == 1) << press;
@@ -234,8 +254,8 @@ TEST_F(NavigationWindowTest, FullScreenTogglesOnceFromEachOfItsFourInputs) {
             expected = !expected;
             EXPECT_EQ(window->FullScreen, expected) << input;
             EXPECT_EQ(window->isMaximized(), expected) << input;
-            EXPECT_EQ(window->Pop1b->text(), expected ? QStringLiteral("Modo Tela: Normal")
-                                                      : QStringLiteral("Modo Tela: FullScreen"))
+            EXPECT_EQ(ItemCaption(*window->Pop1b), expected ? QStringLiteral("Modo Tela: Normal")
+                                                            : QStringLiteral("Modo Tela: FullScreen"))
                 << input;
             EXPECT_EQ(window->Pop1m->isEnabled(), expected) << input;
         }
@@ -322,22 +342,22 @@ TEST_F(NavigationWindowTest, HeldButtonStepsOncePerTickAndAShortClickNothing) {
     ASSERT_NO_FATAL_FAILURE(open());
     struct Row {
         QToolButton* button;
-        QTimer* timer;
+        THoldTimer timer;
         float TFGrafico3DD::*field;
         float step;
     };
     TFGrafico3DD& w = *window;
     const Row rows[] = {
-        {w.SpeedButton5, w.Timer3, &TFGrafico3DD::EyeZ, -10},
-        {w.SpeedButton6, w.Timer3, &TFGrafico3DD::EyeZ, 10},
-        {w.SpeedButton1, w.Timer2, &TFGrafico3DD::EyeY, -10},
-        {w.SpeedButton4, w.Timer2, &TFGrafico3DD::EyeY, 10},
-        {w.SpeedButton2, w.Timer1, &TFGrafico3DD::EyeX, 10},
-        {w.SpeedButton3, w.Timer1, &TFGrafico3DD::EyeX, -10},
-        {w.SpeedButton8, w.Timer4, &TFGrafico3DD::Pitch, 5},
-        {w.SpeedButton9, w.Timer4, &TFGrafico3DD::Pitch, -5},
-        {w.SpeedButton12, w.Timer4, &TFGrafico3DD::Yaw, 5},
-        {w.SpeedButton13, w.Timer4, &TFGrafico3DD::Yaw, -5},
+        {w.SpeedButton5, THoldTimer::Timer3, &TFGrafico3DD::EyeZ, -10},
+        {w.SpeedButton6, THoldTimer::Timer3, &TFGrafico3DD::EyeZ, 10},
+        {w.SpeedButton1, THoldTimer::Timer2, &TFGrafico3DD::EyeY, -10},
+        {w.SpeedButton4, THoldTimer::Timer2, &TFGrafico3DD::EyeY, 10},
+        {w.SpeedButton2, THoldTimer::Timer1, &TFGrafico3DD::EyeX, 10},
+        {w.SpeedButton3, THoldTimer::Timer1, &TFGrafico3DD::EyeX, -10},
+        {w.SpeedButton8, THoldTimer::Timer4, &TFGrafico3DD::Pitch, 5},
+        {w.SpeedButton9, THoldTimer::Timer4, &TFGrafico3DD::Pitch, -5},
+        {w.SpeedButton12, THoldTimer::Timer4, &TFGrafico3DD::Yaw, 5},
+        {w.SpeedButton13, THoldTimer::Timer4, &TFGrafico3DD::Yaw, -5},
     };
     for (const Row& row : rows) {
         const std::string name = row.button->objectName().toStdString();
@@ -346,16 +366,16 @@ TEST_F(NavigationWindowTest, HeldButtonStepsOncePerTickAndAShortClickNothing) {
         // Pressed and released before any tick: nothing.
         QTest::mousePress(row.button, Qt::LeftButton);
         QTest::mouseRelease(row.button, Qt::LeftButton);
-        EXPECT_FALSE(row.timer->isActive()) << name;
+        EXPECT_FALSE(window->Navigation().Holding(row.timer)) << name;
         QTest::qWait(30);
         EXPECT_EQ(w.*row.field, start) << name;
 
-        QSignalSpy ticks(row.timer, &QTimer::timeout);
+        TTickCount ticks(window->Navigation(), row.timer);
         QTest::mousePress(row.button, Qt::RightButton); // any mouse button holds
-        EXPECT_TRUE(row.timer->isActive()) << name;
+        EXPECT_TRUE(window->Navigation().Holding(row.timer)) << name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 4; }, 5000)) << name;
         QTest::mouseRelease(row.button, Qt::RightButton);
-        EXPECT_FALSE(row.timer->isActive()) << name;
+        EXPECT_FALSE(window->Navigation().Holding(row.timer)) << name;
         const int fired = static_cast<int>(ticks.size());
         EXPECT_EQ(w.*row.field, start + row.step * static_cast<float>(fired)) << name << " ticks " << fired;
         QTest::qWait(30);
@@ -368,8 +388,9 @@ TEST_F(NavigationWindowTest, QWhileSpeedButton12IsHeldTurnsTheHoldIntoPitch) {
     ASSERT_NO_FATAL_FAILURE(open());
     // The angles after every tick (this connection runs after the window's own).
     std::vector<std::pair<float, float>> afterTick;
-    QObject::connect(window->Timer4, &QTimer::timeout, window.get(),
-                     [&] { afterTick.emplace_back(window->Pitch, window->Yaw); });
+    QObject::connect(&window->Navigation(), &TNavigationInput::Ticked, window.get(), [&](THoldTimer timer) {
+        if (timer == THoldTimer::Timer4) afterTick.emplace_back(window->Pitch, window->Yaw);
+    });
     QTest::mousePress(window->SpeedButton12, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return afterTick.size() >= 2; }, 5000));
     QTest::keyClick(handle(), Qt::Key_Q);
@@ -408,12 +429,12 @@ TEST_F(NavigationWindowTest, ClosingWhileHeldOrDraggingStopsEveryTimer) {
     QTest::mousePress(window->SpeedButton8, Qt::LeftButton);
     QTest::mousePress(handle(), Qt::LeftButton, {}, panelPoint(500, 200));
     QTest::mouseMove(handle(), panelPoint(520, 210));
-    ASSERT_TRUE(window->Timer3->isActive());
-    ASSERT_TRUE(window->Timer4->isActive());
+    ASSERT_TRUE(window->Navigation().Holding(THoldTimer::Timer3));
+    ASSERT_TRUE(window->Navigation().Holding(THoldTimer::Timer4));
     EXPECT_TRUE(window->close());
     EXPECT_EQ(window->Model, nullptr);
-    for (QTimer* timer : {window->Timer1, window->Timer2, window->Timer3, window->Timer4})
-        EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
+    for (THoldTimer timer : {THoldTimer::Timer1, THoldTimer::Timer2, THoldTimer::Timer3, THoldTimer::Timer4})
+        EXPECT_FALSE(window->Navigation().Holding(timer)) << static_cast<int>(timer) + 1;
     const View closed = view();
     QTest::qWait(60);
     EXPECT_EQ(view(), closed); // no tick after the model was released
@@ -422,9 +443,9 @@ TEST_F(NavigationWindowTest, ClosingWhileHeldOrDraggingStopsEveryTimer) {
 TEST_F(NavigationWindowTest, HidingTheNavigatorWhileHeldStopsTheTimer) {
     ASSERT_NO_FATAL_FAILURE(open());
     QTest::mousePress(window->SpeedButton2, Qt::LeftButton);
-    ASSERT_TRUE(window->Timer1->isActive());
+    ASSERT_TRUE(window->Navigation().Holding(THoldTimer::Timer1));
     QTest::keyClick(handle(), Qt::Key_F10);
-    EXPECT_FALSE(window->Timer1->isActive());
+    EXPECT_FALSE(window->Navigation().Holding(THoldTimer::Timer1));
 }
 
 // ---- The difference editor ----
@@ -503,7 +524,10 @@ TEST_F(NavigationWindowTest, OtherViewsAssignTheirFieldsAndLeaveTheEditor) {
 TEST_F(NavigationWindowTest, LightsShadingAndBackgroundReachTheContext) {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(window->RenderContextCreated());
-    auto lightOn = [](GLenum light) {
+    // The frame applies the switches: draw one, then read the context.
+    auto drawFrame = [&] { ASSERT_FALSE(window->Panel1->GrabPicture().isNull()); };
+    auto lightOn = [&](GLenum light) {
+        drawFrame();
         MakeCurrent();
         return glIsEnabled(light) == GL_TRUE;
     };
@@ -531,7 +555,8 @@ TEST_F(NavigationWindowTest, LightsShadingAndBackgroundReachTheContext) {
         EXPECT_TRUE(glIsEnabled(GL_LIGHTING)) << name;
     }
 
-    auto shadeModel = [] {
+    auto shadeModel = [&] {
+        drawFrame();
         MakeCurrent();
         GLint model = 0;
         glGetIntegerv(GL_SHADE_MODEL, &model);
@@ -553,12 +578,12 @@ TEST_F(NavigationWindowTest, LightsShadingAndBackgroundReachTheContext) {
     for (int twice = 0; twice < 2; ++twice) {
         window->Pop1g2->trigger();
         EXPECT_FLOAT_EQ(window->BackgroundR + window->BackgroundG + window->BackgroundB, 1.5f);
+        const QImage picture = window->Panel1->GrabPicture();
         MakeCurrent();
         GLfloat clear[4] = {};
         glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
         EXPECT_FLOAT_EQ(clear[0], 0.5f);
         EXPECT_FLOAT_EQ(clear[2], 0.5f);
-        const QImage picture = window->Panel1->GrabPicture();
         ASSERT_FALSE(picture.isNull());
         const QColor pixel = picture.pixelColor(picture.width() - 5, 5);
         EXPECT_NEAR(pixel.red(), 128, 2);
@@ -578,6 +603,7 @@ TEST_F(NavigationWindowTest, LightSwitchedBeforeTheSceneStateKeepsItsItem) {
     window->Pop1k2->trigger(); // "Sul" off, before loading sets the fixed lights
     window->Pop1k1->trigger(); // "Norte" on
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
+    ASSERT_FALSE(window->Panel1->GrabPicture().isNull()); // the first frame of the loaded scene
     MakeCurrent();
     EXPECT_FALSE(glIsEnabled(GL_LIGHT2));
     EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
@@ -596,8 +622,12 @@ void describe(const QMenu* menu, int level, QStringList& lines) {
             lines << line + QStringLiteral("-");
             continue;
         }
-        line += action->text();
-        if (!action->shortcut().isEmpty()) line += QStringLiteral(" [") + action->shortcut().toString() + "]";
+        // The key a menu shows stands after a tab in its text.
+        line += ItemCaption(*action);
+        const QString key = action->text().section(QLatin1Char('\t'), 1);
+        if (!key.isEmpty()) line += QStringLiteral(" [") + key + "]";
+        EXPECT_TRUE(action->shortcut().isEmpty())
+            << line.toStdString(); // the menu never acts on a key itself
         if (action->isCheckable())
             line += action->isChecked() ? QStringLiteral(" (x)") : QStringLiteral(" ( )");
         if (action->data().isValid()) line += QStringLiteral(" tag ") + action->data().toString();
@@ -699,11 +729,11 @@ TEST_F(NavigationWindowTest, NavigatorMovesByItsBackgroundAndComesBackWhenHidden
     QTest::mouseClick(window->SpeedButton10, Qt::LeftButton);
     EXPECT_TRUE(nav->isHidden());
     EXPECT_EQ(nav->pos(), QPoint(0, 0));
-    EXPECT_EQ(window->Pop1a->text(), QStringLiteral("Mostra Navegador"));
+    EXPECT_EQ(ItemCaption(*window->Pop1a), QStringLiteral("Mostra Navegador"));
     window->Pop1a->trigger();
     EXPECT_FALSE(nav->isHidden());
     EXPECT_EQ(nav->pos(), QPoint(0, 0));
-    EXPECT_EQ(window->Pop1a->text(), QStringLiteral("Esconde Navegador"));
+    EXPECT_EQ(ItemCaption(*window->Pop1a), QStringLiteral("Esconde Navegador"));
 }
 
 TEST_F(NavigationWindowTest, HelpMessageAndQuickHelpButton) {

@@ -269,7 +269,7 @@ TEST_F(PlannerWindowTest, FileOfTheRightSizeThatIsNotASceneIsRefused) {
     EXPECT_TRUE(window->StartFailed());
     EXPECT_TRUE(window->testAttribute(Qt::WA_DontShowOnScreen));
     EXPECT_EQ(window->Model, nullptr);
-    EXPECT_FALSE(window->Timer5->isActive());
+    EXPECT_FALSE(window->LoadPending());
     ASSERT_EQ(quit.size(), 1);
     EXPECT_EQ(quit[0][0].toInt(), 1);
     QTest::qWait(1200); // past the loading timer's second

@@ -29,6 +29,7 @@
 #include "UAtividades.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
+#include "WindowMenus.h"
 #include "WriteFailures.h"
 
 namespace {
@@ -108,8 +109,10 @@ class ScheduleWindowTest : public ::testing::Test {
     }
     // A clear colour that is neither black nor yellow, so a picture of the wrong pixels shows.
     void paintBackground() {
-        MakeCurrent();
-        glClearColor(0.25f, 0.5f, 0.75f, 0.0f);
+        window->BackgroundR = 0.25f;
+        window->BackgroundG = 0.5f;
+        window->BackgroundB = 0.75f;
+        window->ApplyBackground();
         window->RequestFrame();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->Panel1->HasShownFrame(); }, 10000));
     }
@@ -227,8 +230,8 @@ TEST_F(ScheduleWindowTest, ClickOnLabel3OpensTheStepMenu) {
 
     QStringList captions, shortcuts;
     for (const QAction* action : window->PopupMenu2->actions()) {
-        captions << action->text();
-        shortcuts << action->shortcut().toString();
+        captions << ItemCaption(*action);
+        shortcuts << action->text().section(QLatin1Char('\t'), 1); // the key shown after a tab
     }
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Avançar"), QStringLiteral("Voltar"), QString(),
                                      QStringLiteral("Diário"), QStringLiteral("Decenal"),

@@ -23,6 +23,7 @@
 #include "TextFormats.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
+#include "schedule/SchedulePlayer.h"
 
 namespace {
 
@@ -50,8 +51,10 @@ class Simulation4DWindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
         ASSERT_TRUE(window->RenderContextCreated());
         // A clear colour that is not black, so the legend's dark band shows.
-        MakeCurrent();
-        glClearColor(0.25f, 0.5f, 0.75f, 0.0f);
+        window->BackgroundR = 0.25f;
+        window->BackgroundG = 0.5f;
+        window->BackgroundB = 0.75f;
+        window->ApplyBackground();
     }
     void key(int code) { QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(code)); }
     QImage grab() { return window->Panel1->GrabPicture(); }
@@ -69,14 +72,14 @@ class Simulation4DWindowTest : public ::testing::Test {
 TEST_F(Simulation4DWindowTest, F9SwitchesTheModeAndOffGivesTodaysFrameExactly) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     EXPECT_FALSE(window->Simulacao4D1->isChecked());
-    EXPECT_FALSE(window->Mode4D());
+    EXPECT_FALSE(window->Player().Mode4D());
     const QImage today = grab();
     ASSERT_FALSE(today.isNull());
 
     key(Qt::Key_F9);
     EXPECT_TRUE(window->Simulacao4D1->isChecked());
-    EXPECT_TRUE(window->Mode4D());
-    EXPECT_EQ(window->States4D(), expectedStates());
+    EXPECT_TRUE(window->Player().Mode4D());
+    EXPECT_EQ(window->Player().States(), expectedStates());
     const QImage on = grab();
     EXPECT_NE(on, today);
     // The legend's dark band in the top-right corner, over the blue clear colour.
@@ -87,14 +90,14 @@ TEST_F(Simulation4DWindowTest, F9SwitchesTheModeAndOffGivesTodaysFrameExactly) {
     // A step moves the states along.
     key(Qt::Key_PageDown);
     EXPECT_EQ(FormatDate(window->ReportDate), "01/12/2015");
-    EXPECT_EQ(window->States4D(), expectedStates());
-    EXPECT_EQ(window->States4D()[2], TState4D::AsToday);     // no line
-    EXPECT_EQ(window->States4D()[0], TState4D::InExecution); // 06/11 to 18/12
-    EXPECT_EQ(window->States4D()[4], TState4D::InExecution); // first line wins: started 25/11
-    EXPECT_EQ(window->States4D()[1], TState4D::NotStarted);
+    EXPECT_EQ(window->Player().States(), expectedStates());
+    EXPECT_EQ(window->Player().States()[2], TState4D::AsToday);     // no line
+    EXPECT_EQ(window->Player().States()[0], TState4D::InExecution); // 06/11 to 18/12
+    EXPECT_EQ(window->Player().States()[4], TState4D::InExecution); // first line wins: started 25/11
+    EXPECT_EQ(window->Player().States()[1], TState4D::NotStarted);
 
     window->Simulacao4D1->trigger(); // the menu item, off again
-    EXPECT_FALSE(window->Mode4D());
+    EXPECT_FALSE(window->Player().Mode4D());
     key(Qt::Key_PageUp);
     EXPECT_EQ(grab(), today) << "with the mode off the frame is exactly today's";
 }
@@ -103,12 +106,12 @@ TEST_F(Simulation4DWindowTest, F9SwitchesTheModeAndOffGivesTodaysFrameExactly) {
 TEST_F(Simulation4DWindowTest, FunctionKeysActOnceWhileAMenuIsOpen) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     for (QMenu* menu : {window->PopupMenu1, window->PopupMenu2}) {
-        const bool before = window->Mode4D();
+        const bool before = window->Player().Mode4D();
         menu->popup(window->Panel1->mapToGlobal(QPoint(400, 100)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         QTest::keyClick(menu->windowHandle(), Qt::Key_F9);
         QTest::qWait(50);
-        EXPECT_EQ(window->Mode4D(), !before) << menu->objectName().toStdString();
+        EXPECT_EQ(window->Player().Mode4D(), !before) << menu->objectName().toStdString();
         EXPECT_FALSE(menu->isVisible()) << menu->objectName().toStdString();
     }
     const std::string position = FormatDate(window->ReportDate);
@@ -144,26 +147,26 @@ TEST_F(Simulation4DWindowTest, PlaybackAdvancesStaysInteractiveAndStopsAtTheEnd)
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     const TDateTime start = window->ReportDate;
     key(Qt::Key_F12);
-    EXPECT_TRUE(window->Playing());
-    EXPECT_TRUE(window->Mode4D()) << "playing switches the view on";
+    EXPECT_TRUE(window->Player().Playing());
+    EXPECT_TRUE(window->Player().Mode4D()) << "playing switches the view on";
     EXPECT_TRUE(window->Reproduzir1->isChecked());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->ReportDate > start; }, 5000));
-    EXPECT_EQ(window->States4D(), expectedStates());
+    EXPECT_EQ(window->Player().States(), expectedStates());
     // Interactive meanwhile: a key still moves the camera.
     const float eyeY = window->EyeY;
     key(Qt::Key_W);
     EXPECT_EQ(window->EyeY, eyeY - 10);
     // F12 stops, the menu item plays on.
     key(Qt::Key_F12);
-    EXPECT_FALSE(window->Playing());
+    EXPECT_FALSE(window->Player().Playing());
     const TDateTime stopped = window->ReportDate;
     QTest::qWait(900);
     EXPECT_EQ(window->ReportDate, stopped);
     window->Reproduzir1->trigger();
-    EXPECT_TRUE(window->Playing());
+    EXPECT_TRUE(window->Player().Playing());
     const TDateTime end = EndOfWorks(window->Model->Objects, window->ReferenceDate);
     EXPECT_EQ(FormatDate(end), "20/05/2016");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Playing(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Player().Playing(); }, 20000));
     EXPECT_GE(window->ReportDate, end);
     EXPECT_LT(window->ReportDate, end + 31) << "stops at the first step past the end";
     EXPECT_FALSE(window->Reproduzir1->isChecked());
@@ -171,7 +174,7 @@ TEST_F(Simulation4DWindowTest, PlaybackAdvancesStaysInteractiveAndStopsAtTheEnd)
     window->Reproduzir1->trigger();
     EXPECT_EQ(window->ReportDate, start);
     window->Simulacao4D1->trigger(); // the view off stops playback
-    EXPECT_FALSE(window->Playing());
+    EXPECT_FALSE(window->Player().Playing());
 }
 
 TEST_F(Simulation4DWindowTest, CheckDialogShowsTheCheckAndWritesTemplateLinesToANewFile) {

@@ -135,7 +135,7 @@ TEST_F(WindowTest, StartsWithTheCreationDefaults) {
     EXPECT_FALSE(window->Gauge1->isHidden());
     EXPECT_TRUE(window->RadioButton5->isChecked());
     EXPECT_TRUE(window->Mostra->isChecked());
-    EXPECT_TRUE(window->Timer5->isActive());
+    EXPECT_TRUE(window->LoadPending());
     ASSERT_NE(window->Model, nullptr); // the first show made an empty model
     EXPECT_EQ(window->Model->ObjectCount(), 0);
 }
@@ -241,7 +241,7 @@ TEST_F(WindowTest, LoadingSequenceEndsReadyWithItsTexts) {
     // "Geral", topography ticked, basic project.
     EXPECT_EQ(visible(), (std::set<std::string>{"1Xtopo", "1Bbarragem", "1Eensec", "1Cconcreto", "gRio",
                                                 "1rminus", "1"}));
-    EXPECT_FALSE(window->Timer5->isActive());
+    EXPECT_FALSE(window->LoadPending());
 }
 
 TEST_F(WindowTest, FramesFollowEventsAndStopWhenIdle) {
@@ -514,7 +514,7 @@ TEST_F(WindowTest, CloseWhileLoadingWaitsForTheSequenceToEnd) {
 TEST_F(WindowTest, CloseBeforeLoadingStopsTheTimer) {
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_TRUE(window->close());
-    EXPECT_FALSE(window->Timer5->isActive());
+    EXPECT_FALSE(window->LoadPending());
     QTest::qWait(1300);
     EXPECT_FALSE(window->Ready);
 }
@@ -538,7 +538,7 @@ TEST_F(RefusedSceneTest, WrongSizeIsReportedAndTheWindowStaysOffScreen) {
     EXPECT_TRUE(window->StartFailed());
     EXPECT_TRUE(window->testAttribute(Qt::WA_DontShowOnScreen));
     EXPECT_EQ(window->Model, nullptr);
-    EXPECT_FALSE(window->Timer5->isActive());
+    EXPECT_FALSE(window->LoadPending());
     ASSERT_EQ(quit.size(), 1);
     EXPECT_EQ(quit[0][0].toInt(), 1);
 }

@@ -1,10 +1,9 @@
-// Plain state of the main window that the navigation handlers read and write. The window
-// inherits these records (and TViewCamera) so that the fields are its own.
+// The navigation input's own state: the steps the repeat timers add and the last mouse position.
 #pragma once
 
 #include <cstdint>
 
-#include "Frame.h"
+#include "ViewRecords.h"
 
 // Steps the repeat timers add, and the last mouse position over the render panel (panel pixels).
 struct TNavigationState {
@@ -15,11 +14,4 @@ struct TNavigationState {
     float YawStep = 0;
     float LastMouseX = 0;
     float LastMouseY = 0;
-};
-
-// The clear colour chosen from the background menu, each in 0..1.
-struct TBackgroundState {
-    float BackgroundR = 0;
-    float BackgroundG = 0;
-    float BackgroundB = 0;
 };

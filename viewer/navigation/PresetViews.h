@@ -1,5 +1,5 @@
 // The fixed views of the context menu's "Outras Vistas". "Vista Inicial" is SetInitialView
-// (Frame.h), the same as the start view.
+// (ViewRecords.h), the same as the start view.
 #pragma once
 
 #include "navigation/NavigationState.h"

@@ -1,0 +1,381 @@
+// The main window's handlers of keys, navigation, view controls, the schedule position, the
+// report, the picture and the 4D view: each forwards to a part the window owns (TNavigationInput,
+// TDifferenceEditor, TSchedulePlayer) or to a plain rule, stores its choice and asks for a frame.
+// None of them touches GL: the frame applies what they stored.
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolButton>
+#include <filesystem>
+#include <string_view>
+
+#include "Dialogs.h"
+#include "DisplayTexts.h"
+#include "KeyTable.h"
+#include "PictureExport.h"
+#include "SceneFiles.h"
+#include "ScheduleCheck.h"
+#include "ScheduleCheckDialog.h"
+#include "SchedulePosition.h"
+#include "T3DModel.h"
+#include "TextFormats.h"
+#include "UAtividades.h"
+#include "UGrafico3DD.h"
+#include "WholeFile.h"
+#include "WindowMenus.h"
+#include "navigation/DifferenceEditor.h"
+#include "navigation/LayoutRule.h"
+#include "navigation/NavigationInput.h"
+#include "navigation/NavigationTexts.h"
+#include "navigation/PresetViews.h"
+#include "navigation/UpDown.h"
+#include "schedule/SchedulePlayer.h"
+
+namespace {
+
+const QString kPictureSaved = QStringLiteral("KALDRO INFORMA:\r\rArquivo salvado com sucesso!");
+const QString kPictureFailed = QStringLiteral("KALDRO INFORMA:\r\rFalha ao salvar esta imagem!");
+
+TMouseButtons heldButtons(Qt::MouseButtons held) {
+    return {held.testFlag(Qt::LeftButton), held.testFlag(Qt::MiddleButton), held.testFlag(Qt::RightButton)};
+}
+
+} // namespace
+
+void TFGrafico3DD::connectParts() {
+    connect(SpeedButton10, &QAbstractButton::clicked, this, &TFGrafico3DD::SpeedButton10Click);
+    connect(SpeedButton14, &QAbstractButton::clicked, this, &TFGrafico3DD::SpeedButton14Click);
+    connect(SpeedButton7, &QAbstractButton::clicked, this, &TFGrafico3DD::SpeedButton7Click);
+    for (QRadioButton* radio : {RadioGroup1Item0, RadioGroup1Item1, RadioGroup1Item2})
+        connect(radio, &QAbstractButton::clicked, this, &TFGrafico3DD::RadioGroup1Click);
+    connect(UpDown1, &TUpDown::Clicked, this, &TFGrafico3DD::UpDown1Click);
+
+    // The player holds the position, the step, the mode and playback; the items and Label3 show them.
+    connect(player_.get(), &TSchedulePlayer::PositionChanged, this,
+            [this](TDateTime position) { Label3->setText(SchedulePositionText(position)); });
+    connect(player_.get(), &TSchedulePlayer::StepChosen, this, [this](int stepDays) {
+        const std::pair<QAction*, int> steps[] = {
+            {Pop1, kStepDaily}, {Pop10, kStepTenDays}, {Pop15, kStepFortnight}, {Pop30, kStepMonthly}};
+        for (const auto& [action, days] : steps)
+            action->setChecked(days == stepDays);
+    });
+    connect(player_.get(), &TSchedulePlayer::Mode4DChanged, Simulacao4D1, &QAction::setChecked);
+    connect(player_.get(), &TSchedulePlayer::GhostsChanged, Fantasma1, &QAction::setChecked);
+    connect(player_.get(), &TSchedulePlayer::PlayingChanged, Reproduzir1, &QAction::setChecked);
+    Label3->setCursor(Qt::PointingHandCursor);
+    Label3->setToolTip(QStringLiteral("Posição no cronograma: clique para avançar ou voltar [PgDn/PgUp]"));
+}
+
+// ---- Keys ----
+
+void TFGrafico3DD::FormKeyDown(int key, Qt::KeyboardModifiers /*shift: ignored*/, bool autoRepeat) {
+    runKey({key, Ready, autoRepeat, false});
+}
+
+bool TFGrafico3DD::runKey(const TKeyPress& press) {
+    const std::optional<TKeyAction> action = KeyActionFor(press);
+    if (!action) return false;
+    if (press.MenuOpen) closeMenus();
+    runKeyAction(*action, press.Key);
+    RequestFrame();
+    return true;
+}
+
+void TFGrafico3DD::closeMenus() {
+    for (QMenu* menu : PopupMenu1->findChildren<QMenu*>())
+        menu->hide();
+    PopupMenu1->hide();
+    PopupMenu2->hide();
+}
+
+void TFGrafico3DD::runKeyAction(TKeyAction action, int key) {
+    switch (action) {
+    case TKeyAction::None:
+        break;
+    case TKeyAction::CameraStep:
+        navigation_->KeyStep(key);
+        break;
+    case TKeyAction::ProjectToggle:
+        BitBtn1->setFocus();
+        BitBtn1Click();
+        break;
+    case TKeyAction::LinesOnToggled:
+        if (LastToggledObject != nullptr) LastToggledObject->SetDrawMode(1); // lines from now on
+        break;
+    case TKeyAction::Avancar:
+        return Avancar1Click();
+    case TKeyAction::Voltar:
+        return Voltar1Click();
+    case TKeyAction::Diario:
+        return Pop1Click();
+    case TKeyAction::Decenal:
+        return Pop10Click();
+    case TKeyAction::Quinzenal:
+        return Pop15Click();
+    case TKeyAction::Mensal:
+        return Pop30Click();
+    case TKeyAction::Simulacao4D: // the check items toggle as a click on them would
+        return Simulacao4D1->trigger();
+    case TKeyAction::Reproduzir:
+        return Reproduzir1->trigger();
+    case TKeyAction::Navegador:
+        return Pop1aClick();
+    case TKeyAction::TelaCheia:
+        return Pop1bClick();
+    }
+}
+
+// ---- Mouse on the render panel, hold buttons, the difference editor ----
+
+void TFGrafico3DD::Panel1MouseDown(int x, int y) {
+    navigation_->MouseDown(x, y);
+}
+void TFGrafico3DD::Panel1MouseMove(Qt::MouseButtons held, int x, int y) {
+    navigation_->MouseMove(heldButtons(held), x, y);
+}
+void TFGrafico3DD::Panel1DblClick() {
+    Pop1bClick();
+}
+void TFGrafico3DD::Panel1MouseWheel(int angleDelta) {
+    navigation_->Wheel(angleDelta);
+}
+
+void TFGrafico3DD::SpeedButton1MouseDown() {
+    navigation_->HoldDown(THoldButton::SpeedButton1);
+}
+void TFGrafico3DD::SpeedButton2MouseDown() {
+    navigation_->HoldDown(THoldButton::SpeedButton2);
+}
+void TFGrafico3DD::SpeedButton3MouseDown() {
+    navigation_->HoldDown(THoldButton::SpeedButton3);
+}
+void TFGrafico3DD::SpeedButton4MouseDown() {
+    navigation_->HoldDown(THoldButton::SpeedButton4);
+}
+void TFGrafico3DD::SpeedButton5MouseDown() {
+    navigation_->HoldDown(THoldButton::SpeedButton5);
+}
+void TFGrafico3DD::SpeedButton6MouseDown() {
+    navigation_->HoldDown(THoldButton::SpeedButton6);
+}
+void TFGrafico3DD::SpeedButton8MouseDown() {
+    navigation_->HoldDown(THoldButton::SpeedButton8);
+}
+void TFGrafico3DD::SpeedButton9MouseDown() {
+    navigation_->HoldDown(THoldButton::SpeedButton9);
+}
+void TFGrafico3DD::SpeedButton12MouseDown() {
+    navigation_->HoldDown(THoldButton::SpeedButton12);
+}
+void TFGrafico3DD::SpeedButton13MouseDown() {
+    navigation_->HoldDown(THoldButton::SpeedButton13);
+}
+void TFGrafico3DD::SpeedButton1MouseUp() {
+    navigation_->HoldUp(THoldTimer::Timer2);
+}
+void TFGrafico3DD::SpeedButton3MouseUp() {
+    navigation_->HoldUp(THoldTimer::Timer1);
+}
+void TFGrafico3DD::SpeedButton5MouseUp() {
+    navigation_->HoldUp(THoldTimer::Timer3);
+}
+void TFGrafico3DD::SpeedButton8MouseUp() {
+    navigation_->HoldUp(THoldTimer::Timer4);
+}
+void TFGrafico3DD::Timer1Timer() {
+    navigation_->Tick(THoldTimer::Timer1);
+}
+void TFGrafico3DD::Timer2Timer() {
+    navigation_->Tick(THoldTimer::Timer2);
+}
+void TFGrafico3DD::Timer3Timer() {
+    navigation_->Tick(THoldTimer::Timer3);
+}
+void TFGrafico3DD::Timer4Timer() {
+    navigation_->Tick(THoldTimer::Timer4);
+}
+
+void TFGrafico3DD::RadioGroup1Click() {
+    differenceEditor_->ItemClicked();
+}
+void TFGrafico3DD::UpDown1Click(bool /*up: the position has already moved*/) {
+    differenceEditor_->Stepped();
+}
+
+// ---- Preset views, lights, shading, background ----
+
+void TFGrafico3DD::Pop1eClick() {
+    SetInitialView(*this);
+    differenceEditor_->Reset();
+    RequestFrame();
+}
+void TFGrafico3DD::Pop1d2Click() {
+    SetPresetView(TPresetView::Geral1, *this);
+    RequestFrame();
+}
+void TFGrafico3DD::Pop1d3Click() {
+    SetPresetView(TPresetView::Geral2, *this);
+    RequestFrame();
+}
+void TFGrafico3DD::Pop1d4Click() {
+    SetPresetView(TPresetView::Geral3, *this);
+    RequestFrame();
+}
+
+// The switches hold the choice; the item's check mark and tag show it.
+void TFGrafico3DD::switchLight(QAction* item, int light) {
+    const bool on = !LightOn[light];
+    LightOn[light] = on;
+    item->setChecked(on);
+    item->setData(on ? 1 : 0);
+    RequestFrame();
+}
+void TFGrafico3DD::Pop1k1Click() {
+    switchLight(Pop1k1, 0); // Norte
+}
+void TFGrafico3DD::Pop1k2Click() {
+    switchLight(Pop1k2, 2); // Sul
+}
+void TFGrafico3DD::Pop1k3Click() {
+    switchLight(Pop1k3, 1); // Leste
+}
+void TFGrafico3DD::Pop1k4Click() {
+    switchLight(Pop1k4, 3); // Oeste
+}
+
+void TFGrafico3DD::Pop1fClick() {
+    FlatShading = !FlatShading;
+    Pop1f->setText(FlatShading ? QStringLiteral("Acabamento Gouraud") : QStringLiteral("Acabamento Flat"));
+    Pop1f->setData(FlatShading ? 1 : 0);
+    RequestFrame();
+}
+
+void TFGrafico3DD::Pop1g1Click() {
+    BackgroundR = BackgroundG = BackgroundB = 0;
+    ApplyBackground();
+}
+void TFGrafico3DD::Pop1g2Click() {
+    BackgroundR = BackgroundG = BackgroundB = 0.5f;
+    ApplyBackground();
+}
+void TFGrafico3DD::Pop1g3Click() {
+    BackgroundR = BackgroundG = BackgroundB = 1;
+    ApplyBackground();
+}
+// The next frame clears with BackgroundR, BackgroundG, BackgroundB.
+void TFGrafico3DD::ApplyBackground() {
+    RequestFrame();
+}
+
+// ---- Window modes, navigator, help ----
+
+void TFGrafico3DD::Pop1bClick() {
+    const TWindowModeStep step = WindowModeToggle(FullScreen);
+    if (step.Maximise)
+        showMaximized();
+    else
+        showNormal();
+    SetItemCaption(*Pop1b, step.Pop1bCaption);
+    Pop1m->setEnabled(step.SaveEnabled);
+    FullScreen = step.FullScreen;
+    RequestFrame();
+}
+void TFGrafico3DD::SpeedButton14Click() {
+    Pop1bClick();
+}
+
+void TFGrafico3DD::Pop1aClick() {
+    const bool visible = Panel2->isHidden();
+    Panel2->setVisible(visible);
+    if (!visible) Panel2->move(0, 0);
+    SetItemCaption(*Pop1a, NavigatorItemCaption(visible));
+    RequestFrame();
+}
+void TFGrafico3DD::SpeedButton10Click() {
+    Pop1aClick();
+}
+
+void TFGrafico3DD::Panel2MouseDown(int x, int y) {
+    NavDragX = x;
+    NavDragY = y;
+}
+void TFGrafico3DD::Panel2MouseUp(int x, int y) {
+    const TNavigatorPlace place = NavigatorRelease({Panel2->x(), Panel2->y(), NavDragX, NavDragY}, x, y);
+    Panel2->move(place.Left, place.Top);
+    NavDragX = place.DragX;
+    NavDragY = place.DragY;
+}
+
+void TFGrafico3DD::Ajuda1Click() {
+    Dialogs().ShowMessage(kNavigationHelp, kApplicationTitle);
+}
+void TFGrafico3DD::SpeedButton7Click() {
+    PopupMenu1->popup(QCursor::pos() + QPoint(5, 0));
+}
+
+// ---- Schedule position, report, picture ----
+
+void TFGrafico3DD::Pop1Click() {
+    player_->Step(kStepDaily);
+}
+void TFGrafico3DD::Pop10Click() {
+    player_->Step(kStepTenDays);
+}
+void TFGrafico3DD::Pop15Click() {
+    player_->Step(kStepFortnight);
+}
+void TFGrafico3DD::Pop30Click() {
+    player_->Step(kStepMonthly);
+}
+void TFGrafico3DD::Avancar1Click() {
+    player_->Step(player_->StepDays(), 1);
+}
+void TFGrafico3DD::Voltar1Click() {
+    player_->Step(player_->StepDays(), -1);
+}
+void TFGrafico3DD::SetSchedulePosition(TDateTime date) {
+    player_->SetPosition(date);
+}
+
+void TFGrafico3DD::ResumonaData1Click() {
+    if (!Ready) return; // no scene and no position to report on yet
+    TFAtividades dialog(*this);
+    dialog.exec();
+}
+
+void TFGrafico3DD::Pop1mClick() {
+    const QString path = Dialogs().AskSaveFileName(QStringLiteral("Salvar Imagem"), kPictureDefaultName,
+                                                   kPictureDefaultSuffix, kPictureFilter);
+    if (path.isEmpty()) return;
+    // The view itself, rendered once more into the panel's framebuffer: whatever covers the
+    // window or wherever it stands, the picture holds the scene.
+    const QImage frame = RenderContextCreated() ? Panel1->GrabPicture() : QImage();
+    if (frame.isNull() || !SavePicture(CaptionedPicture(frame, Label3->text()), path)) {
+        Dialogs().ShowMessage(kPictureFailed, kApplicationTitle);
+        return;
+    }
+    Dialogs().ShowMessage(kPictureSaved, kApplicationTitle);
+}
+
+// ---- The 4D view ----
+
+void TFGrafico3DD::Simulacao4D1Click() {
+    player_->SetMode4D(Simulacao4D1->isChecked());
+}
+void TFGrafico3DD::Fantasma1Click() {
+    player_->SetGhosts(Fantasma1->isChecked());
+}
+void TFGrafico3DD::Reproduzir1Click() {
+    player_->TogglePlayback();
+}
+
+void TFGrafico3DD::VerificarCronograma1Click() {
+    if (!Ready || !Model) return; // the check compares the loaded objects with the file
+    const std::filesystem::path path = NativePath(SchedulePath());
+    TFileBytes bytes;
+    const std::string_view text = ReadWholeFile(path, bytes) ? bytes.Text() : std::string_view();
+    TFVerificaCronograma dialog(CheckSchedule(Model->Objects, text, CurrentYear()),
+                                QString::fromStdString(path.string()), this);
+    dialog.exec();
+}

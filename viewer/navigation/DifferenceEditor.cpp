@@ -1,0 +1,46 @@
+#include "navigation/DifferenceEditor.h"
+
+#include <QRadioButton>
+
+#include "navigation/UpDown.h"
+
+TDifferenceEditor::TDifferenceEditor(std::array<QRadioButton*, 3> items, TUpDown& upDown, TViewCamera& camera,
+                                     std::function<void()> requestFrame, QObject* parent)
+    : QObject(parent), items_(items), upDown_(upDown), camera_(camera),
+      requestFrame_(std::move(requestFrame)) {
+    upDown_.SetRange({-100, 300, 10});
+}
+
+int TDifferenceEditor::ChosenIndex() const {
+    for (int i = 0; i < 3; ++i)
+        if (items_[static_cast<std::size_t>(i)]->isChecked()) return i;
+    return -1;
+}
+
+void TDifferenceEditor::ItemClicked() {
+    const int index = ChosenIndex();
+    if (index >= 0) upDown_.SetPosition(items_[static_cast<std::size_t>(index)]->text().toInt());
+    if (upDown_.isHidden()) upDown_.show();
+}
+
+void TDifferenceEditor::Stepped() {
+    std::int32_t* differences[] = {&camera_.TargetDiffX, &camera_.TargetDiffY, &camera_.TargetDiffZ};
+    const int index = ChosenIndex();
+    if (index < 0) return;
+    items_[static_cast<std::size_t>(index)]->setText(QString::number(upDown_.Position()));
+    *differences[index] = upDown_.Position();
+    requestFrame_();
+}
+
+void TDifferenceEditor::Reset() {
+    const char* texts[] = {"0", "70", "200"};
+    for (std::size_t i = 0; i < 3; ++i)
+        items_[i]->setText(QString::fromLatin1(texts[i]));
+    // Exclusive radio buttons refuse to be all unchecked; lift the rule for the moment.
+    for (QRadioButton* radio : items_) {
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(true);
+    }
+    upDown_.hide();
+}

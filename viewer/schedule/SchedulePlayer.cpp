@@ -1,0 +1,118 @@
+#include "SchedulePlayer.h"
+
+#include <QTimer>
+
+#include "Legend4D.h"
+#include "SchedulePosition.h"
+#include "T3DModel.h"
+
+namespace {
+
+// One step of playback; at the monthly step the demo's works play in about 16 s.
+constexpr int kPlaybackInterval = 400; // ms
+
+} // namespace
+
+TSchedulePlayer::TSchedulePlayer(TDateTime& position, std::function<void()> requestFrame, QObject* parent)
+    : QObject(parent), position_(position), requestFrame_(std::move(requestFrame)) {
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer6"));
+    timer_->setInterval(kPlaybackInterval);
+    connect(timer_, &QTimer::timeout, this, &TSchedulePlayer::Tick);
+}
+
+void TSchedulePlayer::Attach(const T3DModel& model, TDateTime referenceDate) {
+    model_ = &model;
+    referenceDate_ = referenceDate;
+    Restart();
+}
+
+void TSchedulePlayer::Detach() {
+    timer_->stop();
+    model_ = nullptr;
+    states_.clear();
+}
+
+void TSchedulePlayer::SetPosition(TDateTime date) {
+    position_ = ClampedSchedulePosition(date);
+    emit PositionChanged(position_);
+    refresh();
+}
+
+void TSchedulePlayer::Restart() {
+    static const std::vector<std::unique_ptr<T3DObject>> noObjects;
+    SetPosition(StartSchedulePosition(model_ ? model_->Objects : noObjects, referenceDate_));
+}
+
+void TSchedulePlayer::Step(int stepDays, int direction) {
+    stepDays_ = stepDays;
+    emit StepChosen(stepDays);
+    if (model_ != nullptr) SetPosition(StepSchedulePosition(position_, stepDays, direction));
+}
+
+void TSchedulePlayer::SetMode4D(bool on) {
+    mode4D_ = on;
+    emit Mode4DChanged(on);
+    if (!on) stop();
+    refresh();
+}
+
+void TSchedulePlayer::SetGhosts(bool ghosts) {
+    ghosts_ = ghosts;
+    emit GhostsChanged(ghosts);
+    refresh();
+}
+
+bool TSchedulePlayer::Playing() const {
+    return timer_->isActive();
+}
+
+void TSchedulePlayer::TogglePlayback() {
+    if (Playing() || model_ == nullptr) {
+        stop();
+        return;
+    }
+    if (!mode4D_) {
+        mode4D_ = true;
+        emit Mode4DChanged(true);
+    }
+    // Played to the end: the next play starts from the beginning of the works.
+    if (position_ >= EndOfWorks(model_->Objects, referenceDate_)) Restart();
+    timer_->start();
+    emit PlayingChanged(true);
+    refresh();
+}
+
+void TSchedulePlayer::Tick() {
+    Step(stepDays_, 1);
+    if (model_ != nullptr && position_ >= EndOfWorks(model_->Objects, referenceDate_)) stop();
+    requestFrame_();
+}
+
+void TSchedulePlayer::stop() {
+    timer_->stop();
+    emit PlayingChanged(false);
+    refresh();
+}
+
+void TSchedulePlayer::refresh() {
+    if (!mode4D_ || model_ == nullptr) {
+        states_.clear();
+        requestFrame_();
+        return;
+    }
+    ObjectStates4D(model_->Objects, position_, referenceDate_, states_);
+    // glDrawPixels reads the bottom row first, bytes R, G, B, A.
+    legend_ =
+        Legend4DPicture(position_, ghosts_, Playing()).convertToFormat(QImage::Format_RGBA8888).mirrored();
+    view4D_.States = &states_;
+    view4D_.Ghosts = ghosts_;
+    view4D_.LegendPixels = legend_.constBits();
+    view4D_.LegendWidth = legend_.width();
+    view4D_.LegendHeight = legend_.height();
+    requestFrame_();
+}
+
+const TView4D* TSchedulePlayer::View4D() const {
+    return mode4D_ && model_ != nullptr ? &view4D_ : nullptr;
+}

@@ -1,0 +1,78 @@
+// The schedule player the main window owns: the schedule position and its step, the 4D mode with
+// its ghost choice, the objects' 4D states and the legend, and playback (Timer6, one step per
+// tick). It holds each of these once; the window's menu items and Label3 follow its signals.
+// Before Attach (the scene is not loaded) a step is only chosen, never taken, and 4D draws nothing.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <functional>
+#include <vector>
+
+#include "ObjectState4D.h"
+#include "Values.h"
+#include "ViewRecords.h"
+
+class QTimer;
+class T3DModel;
+
+class TSchedulePlayer : public QObject {
+    Q_OBJECT
+
+  public:
+    // position is the window's ReportDate, which the player alone writes.
+    TSchedulePlayer(TDateTime& position, std::function<void()> requestFrame, QObject* parent = nullptr);
+
+    // The scene is loaded: the position starts at the beginning of the works.
+    void Attach(const T3DModel& model, TDateTime referenceDate);
+    // The model is going away: playback stops, nothing is read from it again.
+    void Detach();
+
+    TDateTime Position() const { return position_; }
+    // Kept within the accepted dates.
+    void SetPosition(TDateTime date);
+    // The position at the first day of the month of the earliest planned start.
+    void Restart();
+    int StepDays() const { return stepDays_; }
+    // Chooses the step (1, 10, 15, 30) and, once attached, moves by it (forward for direction > 0).
+    void Step(int stepDays, int direction = 1);
+
+    bool Mode4D() const { return mode4D_; }
+    void SetMode4D(bool on);
+    bool Ghosts() const { return ghosts_; }
+    void SetGhosts(bool ghosts);
+    bool Playing() const;
+    // Starts playback (turning the mode on, and from the beginning when played to the end), or
+    // stops it when it runs or the scene is not loaded.
+    void TogglePlayback();
+    // One playback step; playback stops at the end of the works.
+    void Tick();
+
+    // One state per object, valid while the mode is on and the scene loaded.
+    const std::vector<TState4D>& States() const { return states_; }
+    // What the frame draws by: null when the mode is off or the scene not loaded.
+    const TView4D* View4D() const;
+
+  signals:
+    void PositionChanged(TDateTime position);
+    void StepChosen(int stepDays);
+    void Mode4DChanged(bool on);
+    void GhostsChanged(bool ghosts);
+    void PlayingChanged(bool playing);
+
+  private:
+    void stop();
+    void refresh(); // the states and the legend for the position; one frame
+
+    TDateTime& position_;
+    std::function<void()> requestFrame_;
+    QTimer* timer_ = nullptr;
+    const T3DModel* model_ = nullptr;
+    TDateTime referenceDate_ = 0;
+    int stepDays_ = 30;
+    bool mode4D_ = false;
+    bool ghosts_ = true;
+    std::vector<TState4D> states_;
+    QImage legend_; // RGBA, bottom row first
+    TView4D view4D_;
+};
