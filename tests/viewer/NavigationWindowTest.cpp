@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -595,6 +596,31 @@ TEST_F(NavigationWindowTest, LightsShadingAndBackgroundReachTheContext) {
     EXPECT_EQ(window->Panel1->GrabPicture().pixelColor(790, 440), QColor(255, 255, 255));
     window->Pop1g1->trigger();
     EXPECT_EQ(window->Panel1->GrabPicture().pixelColor(790, 440), QColor(0, 0, 0));
+}
+
+// A switch only stores the choice and asks for a frame; the frame sets the context.
+TEST_F(NavigationWindowTest, SwitchesReachTheContextInTheNextFrameOnly) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(window->RenderContextCreated());
+    ASSERT_FALSE(window->Panel1->GrabPicture().isNull());
+    auto context = [] {
+        MakeCurrent();
+        GLint shading = 0;
+        glGetIntegerv(GL_SHADE_MODEL, &shading);
+        GLfloat clear[4] = {};
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+        return std::tuple(glIsEnabled(GL_LIGHT2) == GL_TRUE, shading, clear[0]);
+    };
+    ASSERT_EQ(context(), std::tuple(true, GL_SMOOTH, 0.0f));
+    window->Pop1k2->trigger();
+    window->Pop1f->trigger();
+    window->Pop1g3->trigger();
+    EXPECT_FALSE(window->LightOn[2]);
+    EXPECT_TRUE(window->FlatShading);
+    EXPECT_EQ(context(), std::tuple(true, GL_SMOOTH, 0.0f)); // no frame yet
+    const int frames = window->FramesDrawn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->FramesDrawn() > frames; }, 5000));
+    EXPECT_EQ(context(), std::tuple(false, GL_FLAT, 1.0f));
 }
 
 TEST_F(NavigationWindowTest, LightSwitchedBeforeTheSceneStateKeepsItsItem) {
