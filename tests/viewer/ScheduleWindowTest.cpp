@@ -33,20 +33,6 @@
 
 namespace {
 
-// Records what each save dialog was asked with.
-class TSaveRecorder : public TRecordingDialogs {
-  public:
-    struct Ask {
-        QString title, name, suffix, filter;
-    };
-    QString AskSaveFileName(const QString& title, const QString& name, const QString& suffix,
-                            const QString& filter) override {
-        asks.push_back({title, name, suffix, filter});
-        return TRecordingDialogs::AskSaveFileName(title, name, suffix, filter);
-    }
-    std::vector<Ask> asks;
-};
-
 const std::vector<std::string> kNames = {"1Cprimeiro", "1Ssolo", "1Rrocha", "gRio", "1Bbarragem"};
 // The earliest planned start is 05/11/2015; 1Rrocha and gRio have no line and keep the reference date.
 const std::string kSchedule = "1Cprimeiro;05/11/2015;20/12/2015;;;A;10;0\r\n"
@@ -120,7 +106,7 @@ class ScheduleWindowTest : public ::testing::Test {
         return QImage(file);
     }
 
-    TSaveRecorder recorder;
+    TRecordingDialogs recorder;
     TFixtureFolder workFolder{kNames, kSchedule};
     std::unique_ptr<TFGrafico3DD> window;
 };
