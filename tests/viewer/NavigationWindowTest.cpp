@@ -20,12 +20,11 @@
 #include <utility>
 #include <vector>
 
-#include "FixtureSite.h"
 #include "GlHeaders.h"
-#include "RecordingDialogs.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
+#include "WindowFixture.h"
 #include "navigation/UpDown.h"
 
 namespace {
@@ -41,24 +40,9 @@ std::ostream& operator<<(std::ostream& out, const View& v) {
 }
 const View kStartView{20, 150, 770, 14, -122, 0, 70, 200};
 
-class NavigationWindowTest : public ::testing::Test {
+class NavigationWindowTest : public TWindowFixture {
   protected:
-    void SetUp() override {
-        folder = std::make_unique<TFixtureFolder>(std::vector<std::string>{"1Cbloco", "1Bensec", "gRio"},
-                                                  std::string());
-        ASSERT_TRUE(folder->IsReady());
-    }
-    void TearDown() override {
-        window.reset();
-        folder.reset();
-    }
-    void open(bool load = true) {
-        window = std::make_unique<TFGrafico3DD>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        if (!load) return;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
-    }
+    NavigationWindowTest() : TWindowFixture({"1Cbloco", "1Bensec", "gRio"}, std::string()) {}
     View view() const {
         const TFGrafico3DD& w = *window;
         return {w.EyeX, w.EyeY, w.EyeZ, w.Pitch, w.Yaw, w.TargetDiffX, w.TargetDiffY, w.TargetDiffZ};
@@ -79,16 +63,12 @@ class NavigationWindowTest : public ::testing::Test {
         return window->RadioGroup1Item0->isChecked() || window->RadioGroup1Item1->isChecked() ||
                window->RadioGroup1Item2->isChecked();
     }
-
-    TRecordingDialogs recorder;
-    std::unique_ptr<TFixtureFolder> folder; // the current folder while the test runs
-    std::unique_ptr<TFGrafico3DD> window;
 };
 
 // ---- Keys ----
 
 TEST_F(NavigationWindowTest, EachKeyStepsOnceWhateverCaseAndModifiers) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     struct Row {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -121,7 +101,7 @@ TEST_F(NavigationWindowTest, EachKeyStepsOnceWhateverCaseAndModifiers) {
 }
 
 TEST_F(NavigationWindowTest, KeysGoOnToTheFocusedControl) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     int seen = 0;
     struct Counter : QObject {
         int* count;
@@ -140,7 +120,7 @@ TEST_F(NavigationWindowTest, KeysGoOnToTheFocusedControl) {
 }
 
 TEST_F(NavigationWindowTest, KeysBeforeLoadingEndsMoveTheCameraOnly) {
-    ASSERT_NO_FATAL_FAILURE(open(false));
+    ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_FALSE(window->Ready);
     QTest::keyClick(handle(), Qt::Key_W);
     QTest::keyClick(handle(), Qt::Key_H);
@@ -154,7 +134,7 @@ TEST_F(NavigationWindowTest, KeysBeforeLoadingEndsMoveTheCameraOnly) {
 }
 
 TEST_F(NavigationWindowTest, KeysAndHoldButtonsInsideTheLoadMoveTheCameraOnly) {
-    ASSERT_NO_FATAL_FAILURE(open(false));
+    ASSERT_NO_FATAL_FAILURE(open());
     QSignalSpy ticks(window->Timer1, &QTimer::timeout);
     // From the gauge's first move the loader is on the stack below these events.
     int objectsSeen = -1;
@@ -179,7 +159,7 @@ TEST_F(NavigationWindowTest, KeysAndHoldButtonsInsideTheLoadMoveTheCameraOnly) {
 }
 
 TEST_F(NavigationWindowTest, HDrawsTheLastToggledObjectWithLinesOnlyWhenReady) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QTest::keyClick(handle(), Qt::Key_H); // nothing toggled yet: nothing happens
     for (const auto& object : window->Model->Objects)
         EXPECT_EQ(object->DrawMode, 0);
@@ -191,7 +171,7 @@ TEST_F(NavigationWindowTest, HDrawsTheLastToggledObjectWithLinesOnlyWhenReady) {
 }
 
 TEST_F(NavigationWindowTest, F10AndF11ToggleOncePerPress) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     ASSERT_FALSE(window->Panel2->isHidden());
     window->Panel1->setFocus();
     for (int press = 1; press <= 4; ++press) {
@@ -220,7 +200,7 @@ TEST_F(NavigationWindowTest, F10AndF11ToggleOncePerPress) {
 }
 
 TEST_F(NavigationWindowTest, FullScreenTogglesOnceFromEachOfItsFourInputs) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     EXPECT_TRUE(window->Pop1m->isEnabled()); // enabled at start, in normal mode
     const std::string inputs[] = {"F11", "SpeedButton14", "double-click", "menu item"};
     bool expected = false;
@@ -246,7 +226,7 @@ TEST_F(NavigationWindowTest, FullScreenTogglesOnceFromEachOfItsFourInputs) {
 // ---- Mouse on the render panel ----
 
 TEST_F(NavigationWindowTest, DragsWithEachButtonAndWithTwo) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     // A real left drag through the window: (+30, -20) gives yaw +3 and pitch -2.
     QTest::mousePress(handle(), Qt::LeftButton, {}, panelPoint(400, 200));
     QTest::mouseMove(handle(), panelPoint(430, 180));
@@ -285,7 +265,7 @@ TEST_F(NavigationWindowTest, DragsWithEachButtonAndWithTwo) {
 }
 
 TEST_F(NavigationWindowTest, RightReleaseOpensTheMenuOnce) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QSignalSpy opened(window->PopupMenu1, &QMenu::aboutToShow);
     QTest::mousePress(handle(), Qt::RightButton, {}, panelPoint(500, 200));
     EXPECT_EQ(opened.size(), 0); // not on the press
@@ -298,7 +278,7 @@ TEST_F(NavigationWindowTest, RightReleaseOpensTheMenuOnce) {
 }
 
 TEST_F(NavigationWindowTest, WheelNotchZoomsOneStep) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     const QPoint at = panelPoint(500, 200);
     auto wheel = [&](int delta) {
         QWheelEvent event(window->Panel1->mapFrom(window.get(), at), window->mapToGlobal(at), QPoint(),
@@ -319,7 +299,7 @@ TEST_F(NavigationWindowTest, WheelNotchZoomsOneStep) {
 // ---- Hold buttons ----
 
 TEST_F(NavigationWindowTest, HeldButtonStepsOncePerTickAndAShortClickNothing) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     struct Row {
         QToolButton* button;
         QTimer* timer;
@@ -365,7 +345,7 @@ TEST_F(NavigationWindowTest, HeldButtonStepsOncePerTickAndAShortClickNothing) {
 }
 
 TEST_F(NavigationWindowTest, QWhileSpeedButton12IsHeldTurnsTheHoldIntoPitch) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     // The angles after every tick (this connection runs after the window's own).
     std::vector<std::pair<float, float>> afterTick;
     QObject::connect(window->Timer4, &QTimer::timeout, window.get(),
@@ -403,7 +383,7 @@ TEST_F(NavigationWindowTest, QWhileSpeedButton12IsHeldTurnsTheHoldIntoPitch) {
 }
 
 TEST_F(NavigationWindowTest, ClosingWhileHeldOrDraggingStopsEveryTimer) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QTest::mousePress(window->SpeedButton5, Qt::LeftButton);
     QTest::mousePress(window->SpeedButton8, Qt::LeftButton);
     QTest::mousePress(handle(), Qt::LeftButton, {}, panelPoint(500, 200));
@@ -420,7 +400,7 @@ TEST_F(NavigationWindowTest, ClosingWhileHeldOrDraggingStopsEveryTimer) {
 }
 
 TEST_F(NavigationWindowTest, HidingTheNavigatorWhileHeldStopsTheTimer) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QTest::mousePress(window->SpeedButton2, Qt::LeftButton);
     ASSERT_TRUE(window->Timer1->isActive());
     QTest::keyClick(handle(), Qt::Key_F10);
@@ -430,7 +410,7 @@ TEST_F(NavigationWindowTest, HidingTheNavigatorWhileHeldStopsTheTimer) {
 // ---- The difference editor ----
 
 TEST_F(NavigationWindowTest, EditorStepsTheChosenDifferenceWithinItsRange) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     EXPECT_EQ(editorTexts(), (QStringList{"0", "70", "200"}));
     EXPECT_FALSE(anyEditorItemChecked());
     EXPECT_TRUE(window->UpDown1->isHidden());
@@ -462,7 +442,7 @@ TEST_F(NavigationWindowTest, EditorStepsTheChosenDifferenceWithinItsRange) {
 // ---- Presets ----
 
 TEST_F(NavigationWindowTest, VistaInicialRestoresEverythingIncludingTheEditor) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     for (int i = 0; i < 2000; ++i) // thousands of presses, angles far past 360
         QTest::keyClick(handle(), i % 2 ? Qt::Key_Z : Qt::Key_A);
     QTest::mouseClick(window->RadioGroup1Item1, Qt::LeftButton, {}, QPoint(6, 8));
@@ -482,7 +462,7 @@ TEST_F(NavigationWindowTest, VistaInicialRestoresEverythingIncludingTheEditor) {
 }
 
 TEST_F(NavigationWindowTest, OtherViewsAssignTheirFieldsAndLeaveTheEditor) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QTest::mouseClick(window->RadioGroup1Item2, Qt::LeftButton, {}, QPoint(6, 8));
     for (int i = 0; i < 5; ++i)
         QTest::mouseClick(window->UpDown1->UpArrow(), Qt::LeftButton);
@@ -501,7 +481,7 @@ TEST_F(NavigationWindowTest, OtherViewsAssignTheirFieldsAndLeaveTheEditor) {
 // ---- Lights, shading, background: the GL state read back ----
 
 TEST_F(NavigationWindowTest, LightsShadingAndBackgroundReachTheContext) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     ASSERT_TRUE(window->RenderContextCreated());
     auto lightOn = [](GLenum light) {
         MakeCurrent();
@@ -573,7 +553,7 @@ TEST_F(NavigationWindowTest, LightsShadingAndBackgroundReachTheContext) {
 }
 
 TEST_F(NavigationWindowTest, LightSwitchedBeforeTheSceneStateKeepsItsItem) {
-    ASSERT_NO_FATAL_FAILURE(open(false));
+    ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_FALSE(window->Ready);
     window->Pop1k2->trigger(); // "Sul" off, before loading sets the fixed lights
     window->Pop1k1->trigger(); // "Norte" on
@@ -609,7 +589,7 @@ void describe(const QMenu* menu, int level, QStringList& lines) {
 }
 
 TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
-    ASSERT_NO_FATAL_FAILURE(open(false));
+    ASSERT_NO_FATAL_FAILURE(open());
     QStringList lines;
     describe(window->PopupMenu1, 0, lines);
     const QStringList expected{
@@ -669,7 +649,7 @@ TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
 // ---- Navigator and help ----
 
 TEST_F(NavigationWindowTest, NavigatorMovesByItsBackgroundAndComesBackWhenHidden) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QWidget* nav = window->Panel2;
     ASSERT_EQ(nav->pos(), QPoint(0, 0));
     // (2, 150) lies on the navigator's own background, left of the tips.
@@ -707,7 +687,7 @@ TEST_F(NavigationWindowTest, NavigatorMovesByItsBackgroundAndComesBackWhenHidden
 }
 
 TEST_F(NavigationWindowTest, HelpMessageAndQuickHelpButton) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     window->Ajuda1->trigger();
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_EQ(recorder.boxes[0].kind, QStringLiteral("message"));
