@@ -20,15 +20,14 @@
 
 #include "ActivitiesReport.h"
 #include "Cp1252.h"
-#include "FixtureSite.h"
 #include "PictureExport.h"
-#include "RecordingDialogs.h"
 #include "SchedulePosition.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 #include "UAtividades.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
+#include "WindowFixture.h"
 #include "WriteFailures.h"
 
 namespace {
@@ -47,33 +46,16 @@ TDateTime day(const char* text) {
     return ParseDate(text, 2015);
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-class ScheduleWindowTest : public ::testing::Test {
+class ScheduleWindowTest : public TWindowFixture {
   protected:
-    void SetUp() override { ASSERT_TRUE(workFolder.IsReady()); }
-    void TearDown() override { window.reset(); }
-
-    void open() {
-        window = std::make_unique<TFGrafico3DD>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void openAndLoad() {
-        ASSERT_NO_FATAL_FAILURE(open());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
-        recorder.beeps = 0;
-    }
-    QString path(const QString& name) const { return workFolder.FilePath(name); }
-    void key(int code) { QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(code)); }
+    ScheduleWindowTest() : TWindowFixture(kNames, kSchedule) {}
+    // Beeps count from here: the filter run that ends the load beeps once.
+    void onLoaded() override { recorder.beeps = 0; }
     // The step whose item is ticked, 0 unless exactly one is.
     int tickedStep() const {
         int ticked = 0, count = 0;
@@ -105,10 +87,6 @@ class ScheduleWindowTest : public ::testing::Test {
         window->Pop1m->trigger();
         return QImage(file);
     }
-
-    TRecordingDialogs recorder;
-    TFixtureFolder workFolder{kNames, kSchedule};
-    std::unique_ptr<TFGrafico3DD> window;
 };
 
 // ---- The schedule position ----
@@ -334,7 +312,7 @@ TEST_F(ReportDialogTest, SaveWritesTheEditedTextAsWindows1252WithCrLf) {
 TEST_F(ReportDialogTest, CancelChangesNothingAndOffersTheDefaultNameAgain) {
     ASSERT_NO_FATAL_FAILURE(openDialog());
     const QString text = dialog->Memo1->toPlainText();
-    const QStringList before = QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before = QDir(workFolder->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     recorder.saveAnswer.clear();
     QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(dialog->BitBtn1->isEnabled());
@@ -345,7 +323,7 @@ TEST_F(ReportDialogTest, CancelChangesNothingAndOffersTheDefaultNameAgain) {
     EXPECT_TRUE(recorder.boxes.empty());
     EXPECT_TRUE(dialog->BitBtn1->isEnabled());
     EXPECT_EQ(dialog->Memo1->toPlainText(), text);
-    EXPECT_EQ(QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(workFolder->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(ReportDialogTest, ReadOnlyFolderGivesTheFailureMessageAndNoFile) {
@@ -415,7 +393,7 @@ TEST_F(ReportDialogTest, DateFieldMovesThePositionAndRebuildsTheText) {
 
 TEST_F(ScheduleWindowTest, PictureCancelWritesNothing) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
-    const QStringList before = QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before = QDir(workFolder->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     recorder.saveAnswer.clear();
     window->Pop1m->trigger();
     ASSERT_EQ(recorder.asks.size(), 1u);
@@ -425,7 +403,7 @@ TEST_F(ScheduleWindowTest, PictureCancelWritesNothing) {
     EXPECT_TRUE(recorder.asks[0].filter.contains(QStringLiteral("(*.png)")));
     EXPECT_TRUE(recorder.asks[0].filter.contains(QStringLiteral("*.jpg")));
     EXPECT_TRUE(recorder.boxes.empty());
-    EXPECT_EQ(QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(workFolder->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 // Pixels of picture that differ from readBack outside the caption lines' box.
@@ -587,16 +565,14 @@ TEST_F(ScheduleWindowTest, PictureThatFailsMidwayKeepsTheOldFile) {
 
 // ---- The demo site ----
 
-TEST(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
-#ifndef DIVARE_MAKE_DEMO_SITE
-    GTEST_SKIP() << "make-demo-site is not part of this build";
-#else
-    TDemoSiteFolder site;
-    ASSERT_TRUE(site.IsReady()) << site.Error();
+class ScheduleDemoSite : public TWindowFixture {
+  protected:
+    ScheduleDemoSite() : TWindowFixture(TDemoSite{}) {}
+};
 
+TEST_F(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
     // The earliest planned start in the demo's schedule file, read here on its own.
-    const QByteArray schedule =
-        fileBytes(QDir(site.Path()).filePath(QStringLiteral("0_Resources/KaldroVodaz.csv")));
+    const QByteArray schedule = fileBytes(path(QStringLiteral("0_Resources/KaldroVodaz.csv")));
     QDate earliest;
     for (const QByteArray& line : schedule.split('\n')) {
         const QList<QByteArray> fields = line.trimmed().split(';');
@@ -607,10 +583,7 @@ TEST(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
     }
     ASSERT_TRUE(earliest.isValid());
 
-    TRecordingDialogs recorder;
-    auto window = std::make_unique<TFGrafico3DD>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 240000));
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     const QDate expected(earliest.year(), earliest.month(), 1);
     EXPECT_EQ(QDateFromDateTime(window->ReportDate), expected);
     EXPECT_EQ(window->Label3->text(), QStringLiteral("Cronograma: Posição da Obra em ") +
@@ -619,7 +592,6 @@ TEST(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
     EXPECT_EQ(QDateFromDateTime(window->ReportDate), expected.addMonths(1));
     QTest::keyClick(window->windowHandle(), Qt::Key_PageUp);
     EXPECT_EQ(QDateFromDateTime(window->ReportDate), expected);
-#endif
 }
 
 } // namespace
