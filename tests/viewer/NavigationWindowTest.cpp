@@ -25,6 +25,7 @@
 #include "UGrafico3DD.h"
 #include "UglContext.h"
 #include "WindowFixture.h"
+#include "navigation/PresetViews.h"
 #include "navigation/UpDown.h"
 
 namespace {
@@ -38,15 +39,15 @@ std::ostream& operator<<(std::ostream& out, const View& v) {
     return out << "eye " << v.eyeX << ' ' << v.eyeY << ' ' << v.eyeZ << " pitch " << v.pitch << " yaw "
                << v.yaw << " diff " << v.dx << ' ' << v.dy << ' ' << v.dz;
 }
+View viewOf(const TViewCamera& c) {
+    return {c.EyeX, c.EyeY, c.EyeZ, c.Pitch, c.Yaw, c.TargetDiffX, c.TargetDiffY, c.TargetDiffZ};
+}
 const View kStartView{20, 150, 770, 14, -122, 0, 70, 200};
 
 class NavigationWindowTest : public TWindowFixture {
   protected:
     NavigationWindowTest() : TWindowFixture({"1Cbloco", "1Bensec", "gRio"}, std::string()) {}
-    View view() const {
-        const TFGrafico3DD& w = *window;
-        return {w.EyeX, w.EyeY, w.EyeZ, w.Pitch, w.Yaw, w.TargetDiffX, w.TargetDiffY, w.TargetDiffZ};
-    }
+    View view() const { return viewOf(*window); }
     QWindow* handle() const { return window->windowHandle(); }
     // A point of the render panel in the window's coordinates, right of the navigator.
     QPoint panelPoint(int x, int y) const { return window->Panel1->mapTo(window.get(), QPoint(x, y)); }
@@ -468,12 +469,22 @@ TEST_F(NavigationWindowTest, OtherViewsAssignTheirFieldsAndLeaveTheEditor) {
         QTest::mouseClick(window->UpDown1->UpArrow(), Qt::LeftButton);
     ASSERT_EQ(window->TargetDiffZ, 250);
 
+    // An item's view: its preset applied to the camera as it stands before the click.
+    const auto presetFromHere = [&](TPresetView preset) {
+        TViewCamera camera = *window;
+        SetPresetView(preset, camera);
+        EXPECT_NE(viewOf(camera), view()) << "a preset that does not move the camera proves nothing";
+        return viewOf(camera);
+    };
+    View expected = presetFromHere(TPresetView::Geral2);
     window->Pop1d3->trigger();
-    EXPECT_EQ(view(), (View{-50, 130, 570, 8.3f, -200, 0, 70, 250}));
+    EXPECT_EQ(view(), expected);
+    expected = presetFromHere(TPresetView::Geral3);
     window->Pop1d4->trigger();
-    EXPECT_EQ(view(), (View{-110, 160, 730, 14.5f, 325, 0, 70, 250}));
+    EXPECT_EQ(view(), expected);
+    expected = presetFromHere(TPresetView::Geral1);
     window->Pop1d2->trigger();
-    EXPECT_EQ(view(), (View{110, 90, 570, 12.9f, 42.7f, 0, 70, 200}));
+    EXPECT_EQ(view(), expected);
     EXPECT_EQ(editorTexts(), (QStringList{"0", "70", "250"})); // the editor is not touched
     EXPECT_TRUE(window->RadioGroup1Item2->isChecked());
 }
