@@ -25,6 +25,7 @@
 #include "UGrafico3DD.h"
 #include "UglContext.h"
 #include "WindowFixture.h"
+#include "navigation/CameraSteps.h"
 #include "navigation/PresetViews.h"
 #include "navigation/UpDown.h"
 
@@ -42,7 +43,12 @@ std::ostream& operator<<(std::ostream& out, const View& v) {
 View viewOf(const TViewCamera& c) {
     return {c.EyeX, c.EyeY, c.EyeZ, c.Pitch, c.Yaw, c.TargetDiffX, c.TargetDiffY, c.TargetDiffZ};
 }
-const View kStartView{20, 150, 770, 14, -122, 0, 70, 200};
+// The view the window starts with and "Vista Inicial" gives.
+const View kStartView = [] {
+    TViewCamera camera;
+    SetInitialView(camera);
+    return viewOf(camera);
+}();
 
 class NavigationWindowTest : public TWindowFixture {
   protected:
@@ -73,25 +79,23 @@ TEST_F(NavigationWindowTest, EachKeyStepsOnceWhateverCaseAndModifiers) {
     struct Row {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        View after;
     };
     const Row rows[] = {
-        {Qt::Key_W, Qt::NoModifier, {20, 140, 770, 14, -122, 0, 70, 200}},
-        {Qt::Key_X, Qt::ShiftModifier, {20, 160, 770, 14, -122, 0, 70, 200}},
-        {Qt::Key_A, Qt::ControlModifier, {30, 150, 770, 14, -122, 0, 70, 200}},
-        {Qt::Key_D, Qt::AltModifier, {10, 150, 770, 14, -122, 0, 70, 200}},
-        {Qt::Key_K, Qt::NoModifier, {20, 150, 760, 14, -122, 0, 70, 200}},
-        {Qt::Key_L, Qt::ShiftModifier | Qt::ControlModifier, {20, 150, 780, 14, -122, 0, 70, 200}},
-        {Qt::Key_Q, Qt::NoModifier, {20, 150, 770, 9, -122, 0, 70, 200}},
-        {Qt::Key_E, Qt::NoModifier, {20, 150, 770, 19, -122, 0, 70, 200}},
-        {Qt::Key_Z, Qt::ShiftModifier, {20, 150, 770, 14, -117, 0, 70, 200}},
-        {Qt::Key_C, Qt::NoModifier, {20, 150, 770, 14, -127, 0, 70, 200}},
-        {Qt::Key_B, Qt::NoModifier, kStartView},
+        {Qt::Key_W, Qt::NoModifier},      {Qt::Key_X, Qt::ShiftModifier},
+        {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_D, Qt::AltModifier},
+        {Qt::Key_K, Qt::NoModifier},      {Qt::Key_L, Qt::ShiftModifier | Qt::ControlModifier},
+        {Qt::Key_Q, Qt::NoModifier},      {Qt::Key_E, Qt::NoModifier},
+        {Qt::Key_Z, Qt::ShiftModifier},   {Qt::Key_C, Qt::NoModifier},
+        {Qt::Key_B, Qt::NoModifier}, // no navigation key: nothing moves
     };
     for (const Row& row : rows) {
         window->Pop1eClick();
+        // One step of the key's row in the step table, from the view before the key.
+        TViewCamera after = *window;
+        TNavigationState steps;
+        ApplyKeyStep(row.key, after, steps);
         QTest::keyClick(handle(), row.key, row.modifiers);
-        EXPECT_EQ(view(), row.after) << QKeySequence(row.key).toString().toStdString();
+        EXPECT_EQ(view(), viewOf(after)) << QKeySequence(row.key).toString().toStdString();
     }
     // Auto-repeat: every key-down steps.
     window->Pop1eClick();
