@@ -307,42 +307,44 @@ TEST_F(NavigationWindowTest, HeldButtonStepsOncePerTickAndAShortClickNothing) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     struct Row {
         QToolButton* button;
-        QTimer* timer;
-        float TFGrafico3DD::*field;
-        float step;
+        THoldButton hold; // the button in the hold rule
     };
     TFGrafico3DD& w = *window;
     const Row rows[] = {
-        {w.SpeedButton5, w.Timer3, &TFGrafico3DD::EyeZ, -10},
-        {w.SpeedButton6, w.Timer3, &TFGrafico3DD::EyeZ, 10},
-        {w.SpeedButton1, w.Timer2, &TFGrafico3DD::EyeY, -10},
-        {w.SpeedButton4, w.Timer2, &TFGrafico3DD::EyeY, 10},
-        {w.SpeedButton2, w.Timer1, &TFGrafico3DD::EyeX, 10},
-        {w.SpeedButton3, w.Timer1, &TFGrafico3DD::EyeX, -10},
-        {w.SpeedButton8, w.Timer4, &TFGrafico3DD::Pitch, 5},
-        {w.SpeedButton9, w.Timer4, &TFGrafico3DD::Pitch, -5},
-        {w.SpeedButton12, w.Timer4, &TFGrafico3DD::Yaw, 5},
-        {w.SpeedButton13, w.Timer4, &TFGrafico3DD::Yaw, -5},
+        {w.SpeedButton5, THoldButton::SpeedButton5},   {w.SpeedButton6, THoldButton::SpeedButton6},
+        {w.SpeedButton1, THoldButton::SpeedButton1},   {w.SpeedButton4, THoldButton::SpeedButton4},
+        {w.SpeedButton2, THoldButton::SpeedButton2},   {w.SpeedButton3, THoldButton::SpeedButton3},
+        {w.SpeedButton8, THoldButton::SpeedButton8},   {w.SpeedButton9, THoldButton::SpeedButton9},
+        {w.SpeedButton12, THoldButton::SpeedButton12}, {w.SpeedButton13, THoldButton::SpeedButton13},
     };
+    QTimer* const timers[] = {w.Timer1, w.Timer2, w.Timer3, w.Timer4}; // in THoldTimer's order
     for (const Row& row : rows) {
         const std::string name = row.button->objectName().toStdString();
         window->Pop1eClick();
-        const float start = w.*row.field;
+        const View start = view();
+        // The timer the rule starts for the button, and the camera the rule's ticks give.
+        TViewCamera after = *window;
+        TNavigationState steps;
+        const THoldTimer held = HoldButtonDown(row.hold, steps);
+        QTimer* const timer = timers[static_cast<int>(held)];
         // Pressed and released before any tick: nothing.
         QTest::mousePress(row.button, Qt::LeftButton);
         QTest::mouseRelease(row.button, Qt::LeftButton);
-        EXPECT_FALSE(row.timer->isActive()) << name;
+        EXPECT_FALSE(timer->isActive()) << name;
         QTest::qWait(30);
-        EXPECT_EQ(w.*row.field, start) << name;
+        EXPECT_EQ(view(), start) << name;
 
-        QSignalSpy ticks(row.timer, &QTimer::timeout);
+        QSignalSpy ticks(timer, &QTimer::timeout);
         QTest::mousePress(row.button, Qt::RightButton); // any mouse button holds
-        EXPECT_TRUE(row.timer->isActive()) << name;
+        EXPECT_TRUE(timer->isActive()) << name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 4; }, 5000)) << name;
         QTest::mouseRelease(row.button, Qt::RightButton);
-        EXPECT_FALSE(row.timer->isActive()) << name;
+        EXPECT_FALSE(timer->isActive()) << name;
         const int fired = static_cast<int>(ticks.size());
-        EXPECT_EQ(w.*row.field, start + row.step * static_cast<float>(fired)) << name << " ticks " << fired;
+        for (int i = 0; i < fired; ++i)
+            HoldTick(held, after, steps);
+        EXPECT_NE(viewOf(after), start) << name << ": a hold that does not move the camera proves nothing";
+        EXPECT_EQ(view(), viewOf(after)) << name << " ticks " << fired;
         QTest::qWait(30);
         EXPECT_EQ(ticks.size(), fired) << name;
         window->PopupMenu1->hide(); // the right release opened it over the navigator
