@@ -59,8 +59,10 @@ class ScheduleWindowTest : public TWindowFixture {
     // The step whose item is ticked, 0 unless exactly one is.
     int tickedStep() const {
         int ticked = 0, count = 0;
-        const std::pair<QAction*, int> items[] = {
-            {window->Pop1, 1}, {window->Pop10, 10}, {window->Pop15, 15}, {window->Pop30, 30}};
+        const std::pair<QAction*, int> items[] = {{window->Pop1, kStepDaily},
+                                                  {window->Pop10, kStepTenDays},
+                                                  {window->Pop15, kStepFortnight},
+                                                  {window->Pop30, kStepMonthly}};
         for (const auto& [action, days] : items) {
             if (action->isChecked()) {
                 ticked = days;
