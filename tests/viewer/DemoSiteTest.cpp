@@ -7,25 +7,20 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "FixtureSite.h"
 #include "RecordingDialogs.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
+#include "WindowFixture.h"
 
 namespace {
 
-TEST(DemoSiteWindow, LoadsWithTheFullGaugeAndShowsTheScene) {
-#ifndef DIVARE_MAKE_DEMO_SITE
-    GTEST_SKIP() << "make-demo-site is not part of this build";
-#else
-    TDemoSiteFolder site;
-    ASSERT_TRUE(site.IsReady()) << site.Error();
+class DemoSiteWindow : public TWindowFixture {
+  protected:
+    DemoSiteWindow() : TWindowFixture(TDemoSite{}) {}
+};
 
-    TRecordingDialogs recorder;
-    auto window = std::make_unique<TFGrafico3DD>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 240000));
+TEST_F(DemoSiteWindow, LoadsWithTheFullGaugeAndShowsTheScene) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
 
     const int objects = window->Model->ObjectCount();
     EXPECT_EQ(objects, 153);
@@ -50,8 +45,6 @@ TEST(DemoSiteWindow, LoadsWithTheFullGaugeAndShowsTheScene) {
     }
     EXPECT_GT(scenePixels, total / 10)
         << scenePixels << " of " << total << " sampled pixels differ from the clear colour";
-
-#endif
 }
 
 } // namespace

@@ -21,14 +21,15 @@
 #include <utility>
 #include <vector>
 
-#include "FixtureSite.h"
 #include "GlHeaders.h"
-#include "RecordingDialogs.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
+#include "WindowFixture.h"
 #include "WindowMenus.h"
+#include "navigation/CameraSteps.h"
 #include "navigation/NavigationInput.h"
+#include "navigation/PresetViews.h"
 #include "navigation/UpDown.h"
 
 namespace {
@@ -42,7 +43,15 @@ std::ostream& operator<<(std::ostream& out, const View& v) {
     return out << "eye " << v.eyeX << ' ' << v.eyeY << ' ' << v.eyeZ << " pitch " << v.pitch << " yaw "
                << v.yaw << " diff " << v.dx << ' ' << v.dy << ' ' << v.dz;
 }
-const View kStartView{20, 150, 770, 14, -122, 0, 70, 200};
+View viewOf(const TViewCamera& c) {
+    return {c.EyeX, c.EyeY, c.EyeZ, c.Pitch, c.Yaw, c.TargetDiffX, c.TargetDiffY, c.TargetDiffZ};
+}
+// The view the window starts with and "Vista Inicial" gives.
+const View kStartView = [] {
+    TViewCamera camera;
+    SetInitialView(camera);
+    return viewOf(camera);
+}();
 
 // Counts the ticks of one hold timer from the moment it is made.
 class TTickCount {
@@ -62,28 +71,10 @@ class TTickCount {
     qsizetype count_ = 0;
 };
 
-class NavigationWindowTest : public ::testing::Test {
+class NavigationWindowTest : public TWindowFixture {
   protected:
-    void SetUp() override {
-        folder = std::make_unique<TFixtureFolder>(std::vector<std::string>{"1Cbloco", "1Bensec", "gRio"},
-                                                  std::string());
-        ASSERT_TRUE(folder->IsReady());
-    }
-    void TearDown() override {
-        window.reset();
-        folder.reset();
-    }
-    void open(bool load = true) {
-        window = std::make_unique<TFGrafico3DD>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        if (!load) return;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
-    }
-    View view() const {
-        const TFGrafico3DD& w = *window;
-        return {w.EyeX, w.EyeY, w.EyeZ, w.Pitch, w.Yaw, w.TargetDiffX, w.TargetDiffY, w.TargetDiffZ};
-    }
+    NavigationWindowTest() : TWindowFixture({"1Cbloco", "1Bensec", "gRio"}, std::string()) {}
+    View view() const { return viewOf(*window); }
     QWindow* handle() const { return window->windowHandle(); }
     // A point of the render panel in the window's coordinates, right of the navigator.
     QPoint panelPoint(int x, int y) const { return window->Panel1->mapTo(window.get(), QPoint(x, y)); }
@@ -100,38 +91,32 @@ class NavigationWindowTest : public ::testing::Test {
         return window->RadioGroup1Item0->isChecked() || window->RadioGroup1Item1->isChecked() ||
                window->RadioGroup1Item2->isChecked();
     }
-
-    TRecordingDialogs recorder;
-    std::unique_ptr<TFixtureFolder> folder; // the current folder while the test runs
-    std::unique_ptr<TFGrafico3DD> window;
 };
 
 // ---- Keys ----
 
 TEST_F(NavigationWindowTest, EachKeyStepsOnceWhateverCaseAndModifiers) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     struct Row {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        View after;
     };
     const Row rows[] = {
-        {Qt::Key_W, Qt::NoModifier, {20, 140, 770, 14, -122, 0, 70, 200}},
-        {Qt::Key_X, Qt::ShiftModifier, {20, 160, 770, 14, -122, 0, 70, 200}},
-        {Qt::Key_A, Qt::ControlModifier, {30, 150, 770, 14, -122, 0, 70, 200}},
-        {Qt::Key_D, Qt::AltModifier, {10, 150, 770, 14, -122, 0, 70, 200}},
-        {Qt::Key_K, Qt::NoModifier, {20, 150, 760, 14, -122, 0, 70, 200}},
-        {Qt::Key_L, Qt::ShiftModifier | Qt::ControlModifier, {20, 150, 780, 14, -122, 0, 70, 200}},
-        {Qt::Key_Q, Qt::NoModifier, {20, 150, 770, 9, -122, 0, 70, 200}},
-        {Qt::Key_E, Qt::NoModifier, {20, 150, 770, 19, -122, 0, 70, 200}},
-        {Qt::Key_Z, Qt::ShiftModifier, {20, 150, 770, 14, -117, 0, 70, 200}},
-        {Qt::Key_C, Qt::NoModifier, {20, 150, 770, 14, -127, 0, 70, 200}},
-        {Qt::Key_B, Qt::NoModifier, kStartView},
+        {Qt::Key_W, Qt::NoModifier},      {Qt::Key_X, Qt::ShiftModifier},
+        {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_D, Qt::AltModifier},
+        {Qt::Key_K, Qt::NoModifier},      {Qt::Key_L, Qt::ShiftModifier | Qt::ControlModifier},
+        {Qt::Key_Q, Qt::NoModifier},      {Qt::Key_E, Qt::NoModifier},
+        {Qt::Key_Z, Qt::ShiftModifier},   {Qt::Key_C, Qt::NoModifier},
+        {Qt::Key_B, Qt::NoModifier}, // no navigation key: nothing moves
     };
     for (const Row& row : rows) {
         window->Pop1eClick();
+        // One step of the key's row in the step table, from the view before the key.
+        TViewCamera after = *window;
+        TNavigationState steps;
+        ApplyKeyStep(row.key, after, steps);
         QTest::keyClick(handle(), row.key, row.modifiers);
-        EXPECT_EQ(view(), row.after) << QKeySequence(row.key).toString().toStdString();
+        EXPECT_EQ(view(), viewOf(after)) << QKeySequence(row.key).toString().toStdString();
     }
     // Auto-repeat: every key-down steps.
     window->Pop1eClick();
@@ -142,7 +127,7 @@ TEST_F(NavigationWindowTest, EachKeyStepsOnceWhateverCaseAndModifiers) {
 }
 
 TEST_F(NavigationWindowTest, KeysGoOnToTheFocusedControl) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     int seen = 0;
     struct Counter : QObject {
         int* count;
@@ -161,7 +146,7 @@ TEST_F(NavigationWindowTest, KeysGoOnToTheFocusedControl) {
 }
 
 TEST_F(NavigationWindowTest, KeysBeforeLoadingEndsMoveTheCameraOnly) {
-    ASSERT_NO_FATAL_FAILURE(open(false));
+    ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_FALSE(window->Ready);
     QTest::keyClick(handle(), Qt::Key_W);
     QTest::keyClick(handle(), Qt::Key_H);
@@ -175,7 +160,7 @@ TEST_F(NavigationWindowTest, KeysBeforeLoadingEndsMoveTheCameraOnly) {
 }
 
 TEST_F(NavigationWindowTest, KeysAndHoldButtonsInsideTheLoadMoveTheCameraOnly) {
-    ASSERT_NO_FATAL_FAILURE(open(false));
+    ASSERT_NO_FATAL_FAILURE(open());
     TTickCount ticks(window->Navigation(), THoldTimer::Timer1);
     // From the gauge's first move the loader is on the stack below these events.
     int objectsSeen = -1;
@@ -200,7 +185,7 @@ TEST_F(NavigationWindowTest, KeysAndHoldButtonsInsideTheLoadMoveTheCameraOnly) {
 }
 
 TEST_F(NavigationWindowTest, HDrawsTheLastToggledObjectWithLinesOnlyWhenReady) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QTest::keyClick(handle(), Qt::Key_H); // nothing toggled yet: nothing happens
     for (const auto& object : window->Model->Objects)
         EXPECT_EQ(object->DrawMode, 0);
@@ -212,7 +197,7 @@ TEST_F(NavigationWindowTest, HDrawsTheLastToggledObjectWithLinesOnlyWhenReady) {
 }
 
 TEST_F(NavigationWindowTest, F10AndF11ToggleOncePerPress) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     ASSERT_FALSE(window->Panel2->isHidden());
     window->Panel1->setFocus();
     for (int press = 1; press <= 4; ++press) {
@@ -241,7 +226,7 @@ TEST_F(NavigationWindowTest, F10AndF11ToggleOncePerPress) {
 }
 
 TEST_F(NavigationWindowTest, FullScreenTogglesOnceFromEachOfItsFourInputs) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     EXPECT_TRUE(window->Pop1m->isEnabled()); // enabled at start, in normal mode
     const std::string inputs[] = {"F11", "SpeedButton14", "double-click", "menu item"};
     bool expected = false;
@@ -267,7 +252,7 @@ TEST_F(NavigationWindowTest, FullScreenTogglesOnceFromEachOfItsFourInputs) {
 // ---- Mouse on the render panel ----
 
 TEST_F(NavigationWindowTest, DragsWithEachButtonAndWithTwo) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     // A real left drag through the window: (+30, -20) gives yaw +3 and pitch -2.
     QTest::mousePress(handle(), Qt::LeftButton, {}, panelPoint(400, 200));
     QTest::mouseMove(handle(), panelPoint(430, 180));
@@ -306,7 +291,7 @@ TEST_F(NavigationWindowTest, DragsWithEachButtonAndWithTwo) {
 }
 
 TEST_F(NavigationWindowTest, RightReleaseOpensTheMenuOnce) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QSignalSpy opened(window->PopupMenu1, &QMenu::aboutToShow);
     QTest::mousePress(handle(), Qt::RightButton, {}, panelPoint(500, 200));
     EXPECT_EQ(opened.size(), 0); // not on the press
@@ -319,7 +304,7 @@ TEST_F(NavigationWindowTest, RightReleaseOpensTheMenuOnce) {
 }
 
 TEST_F(NavigationWindowTest, WheelNotchZoomsOneStep) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     const QPoint at = panelPoint(500, 200);
     auto wheel = [&](int delta) {
         QWheelEvent event(window->Panel1->mapFrom(window.get(), at), window->mapToGlobal(at), QPoint(),
@@ -340,45 +325,45 @@ TEST_F(NavigationWindowTest, WheelNotchZoomsOneStep) {
 // ---- Hold buttons ----
 
 TEST_F(NavigationWindowTest, HeldButtonStepsOncePerTickAndAShortClickNothing) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     struct Row {
         QToolButton* button;
-        THoldTimer timer;
-        float TFGrafico3DD::*field;
-        float step;
+        THoldButton hold; // the button in the hold rule
     };
     TFGrafico3DD& w = *window;
     const Row rows[] = {
-        {w.SpeedButton5, THoldTimer::Timer3, &TFGrafico3DD::EyeZ, -10},
-        {w.SpeedButton6, THoldTimer::Timer3, &TFGrafico3DD::EyeZ, 10},
-        {w.SpeedButton1, THoldTimer::Timer2, &TFGrafico3DD::EyeY, -10},
-        {w.SpeedButton4, THoldTimer::Timer2, &TFGrafico3DD::EyeY, 10},
-        {w.SpeedButton2, THoldTimer::Timer1, &TFGrafico3DD::EyeX, 10},
-        {w.SpeedButton3, THoldTimer::Timer1, &TFGrafico3DD::EyeX, -10},
-        {w.SpeedButton8, THoldTimer::Timer4, &TFGrafico3DD::Pitch, 5},
-        {w.SpeedButton9, THoldTimer::Timer4, &TFGrafico3DD::Pitch, -5},
-        {w.SpeedButton12, THoldTimer::Timer4, &TFGrafico3DD::Yaw, 5},
-        {w.SpeedButton13, THoldTimer::Timer4, &TFGrafico3DD::Yaw, -5},
+        {w.SpeedButton5, THoldButton::SpeedButton5},   {w.SpeedButton6, THoldButton::SpeedButton6},
+        {w.SpeedButton1, THoldButton::SpeedButton1},   {w.SpeedButton4, THoldButton::SpeedButton4},
+        {w.SpeedButton2, THoldButton::SpeedButton2},   {w.SpeedButton3, THoldButton::SpeedButton3},
+        {w.SpeedButton8, THoldButton::SpeedButton8},   {w.SpeedButton9, THoldButton::SpeedButton9},
+        {w.SpeedButton12, THoldButton::SpeedButton12}, {w.SpeedButton13, THoldButton::SpeedButton13},
     };
     for (const Row& row : rows) {
         const std::string name = row.button->objectName().toStdString();
         window->Pop1eClick();
-        const float start = w.*row.field;
+        const View start = view();
+        // The timer the rule starts for the button, and the camera the rule's ticks give.
+        TViewCamera after = *window;
+        TNavigationState steps;
+        const THoldTimer held = HoldButtonDown(row.hold, steps);
         // Pressed and released before any tick: nothing.
         QTest::mousePress(row.button, Qt::LeftButton);
         QTest::mouseRelease(row.button, Qt::LeftButton);
-        EXPECT_FALSE(window->Navigation().Holding(row.timer)) << name;
+        EXPECT_FALSE(window->Navigation().Holding(held)) << name;
         QTest::qWait(30);
-        EXPECT_EQ(w.*row.field, start) << name;
+        EXPECT_EQ(view(), start) << name;
 
-        TTickCount ticks(window->Navigation(), row.timer);
+        TTickCount ticks(window->Navigation(), held);
         QTest::mousePress(row.button, Qt::RightButton); // any mouse button holds
-        EXPECT_TRUE(window->Navigation().Holding(row.timer)) << name;
+        EXPECT_TRUE(window->Navigation().Holding(held)) << name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 4; }, 5000)) << name;
         QTest::mouseRelease(row.button, Qt::RightButton);
-        EXPECT_FALSE(window->Navigation().Holding(row.timer)) << name;
+        EXPECT_FALSE(window->Navigation().Holding(held)) << name;
         const int fired = static_cast<int>(ticks.size());
-        EXPECT_EQ(w.*row.field, start + row.step * static_cast<float>(fired)) << name << " ticks " << fired;
+        for (int i = 0; i < fired; ++i)
+            HoldTick(held, after, steps);
+        EXPECT_NE(viewOf(after), start) << name << ": a hold that does not move the camera proves nothing";
+        EXPECT_EQ(view(), viewOf(after)) << name << " ticks " << fired;
         QTest::qWait(30);
         EXPECT_EQ(ticks.size(), fired) << name;
         window->PopupMenu1->hide(); // the right release opened it over the navigator
@@ -386,7 +371,7 @@ TEST_F(NavigationWindowTest, HeldButtonStepsOncePerTickAndAShortClickNothing) {
 }
 
 TEST_F(NavigationWindowTest, QWhileSpeedButton12IsHeldTurnsTheHoldIntoPitch) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     // The angles after every tick (this connection runs after the window's own).
     std::vector<std::pair<float, float>> afterTick;
     QObject::connect(&window->Navigation(), &TNavigationInput::Ticked, window.get(), [&](THoldTimer timer) {
@@ -425,7 +410,7 @@ TEST_F(NavigationWindowTest, QWhileSpeedButton12IsHeldTurnsTheHoldIntoPitch) {
 }
 
 TEST_F(NavigationWindowTest, ClosingWhileHeldOrDraggingStopsEveryTimer) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QTest::mousePress(window->SpeedButton5, Qt::LeftButton);
     QTest::mousePress(window->SpeedButton8, Qt::LeftButton);
     QTest::mousePress(handle(), Qt::LeftButton, {}, panelPoint(500, 200));
@@ -442,7 +427,7 @@ TEST_F(NavigationWindowTest, ClosingWhileHeldOrDraggingStopsEveryTimer) {
 }
 
 TEST_F(NavigationWindowTest, HidingTheNavigatorWhileHeldStopsTheTimer) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QTest::mousePress(window->SpeedButton2, Qt::LeftButton);
     ASSERT_TRUE(window->Navigation().Holding(THoldTimer::Timer1));
     QTest::keyClick(handle(), Qt::Key_F10);
@@ -452,7 +437,7 @@ TEST_F(NavigationWindowTest, HidingTheNavigatorWhileHeldStopsTheTimer) {
 // ---- The difference editor ----
 
 TEST_F(NavigationWindowTest, EditorStepsTheChosenDifferenceWithinItsRange) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     EXPECT_EQ(editorTexts(), (QStringList{"0", "70", "200"}));
     EXPECT_FALSE(anyEditorItemChecked());
     EXPECT_TRUE(window->UpDown1->isHidden());
@@ -484,7 +469,7 @@ TEST_F(NavigationWindowTest, EditorStepsTheChosenDifferenceWithinItsRange) {
 // ---- Presets ----
 
 TEST_F(NavigationWindowTest, VistaInicialRestoresEverythingIncludingTheEditor) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     for (int i = 0; i < 2000; ++i) // thousands of presses, angles far past 360
         QTest::keyClick(handle(), i % 2 ? Qt::Key_Z : Qt::Key_A);
     QTest::mouseClick(window->RadioGroup1Item1, Qt::LeftButton, {}, QPoint(6, 8));
@@ -504,18 +489,28 @@ TEST_F(NavigationWindowTest, VistaInicialRestoresEverythingIncludingTheEditor) {
 }
 
 TEST_F(NavigationWindowTest, OtherViewsAssignTheirFieldsAndLeaveTheEditor) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QTest::mouseClick(window->RadioGroup1Item2, Qt::LeftButton, {}, QPoint(6, 8));
     for (int i = 0; i < 5; ++i)
         QTest::mouseClick(window->UpDown1->UpArrow(), Qt::LeftButton);
     ASSERT_EQ(window->TargetDiffZ, 250);
 
+    // An item's view: its preset applied to the camera as it stands before the click.
+    const auto presetFromHere = [&](TPresetView preset) {
+        TViewCamera camera = *window;
+        SetPresetView(preset, camera);
+        EXPECT_NE(viewOf(camera), view()) << "a preset that does not move the camera proves nothing";
+        return viewOf(camera);
+    };
+    View expected = presetFromHere(TPresetView::Geral2);
     window->Pop1d3->trigger();
-    EXPECT_EQ(view(), (View{-50, 130, 570, 8.3f, -200, 0, 70, 250}));
+    EXPECT_EQ(view(), expected);
+    expected = presetFromHere(TPresetView::Geral3);
     window->Pop1d4->trigger();
-    EXPECT_EQ(view(), (View{-110, 160, 730, 14.5f, 325, 0, 70, 250}));
+    EXPECT_EQ(view(), expected);
+    expected = presetFromHere(TPresetView::Geral1);
     window->Pop1d2->trigger();
-    EXPECT_EQ(view(), (View{110, 90, 570, 12.9f, 42.7f, 0, 70, 200}));
+    EXPECT_EQ(view(), expected);
     EXPECT_EQ(editorTexts(), (QStringList{"0", "70", "250"})); // the editor is not touched
     EXPECT_TRUE(window->RadioGroup1Item2->isChecked());
 }
@@ -523,7 +518,7 @@ TEST_F(NavigationWindowTest, OtherViewsAssignTheirFieldsAndLeaveTheEditor) {
 // ---- Lights, shading, background: the GL state read back ----
 
 TEST_F(NavigationWindowTest, LightsShadingAndBackgroundReachTheContext) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     ASSERT_TRUE(window->RenderContextCreated());
     // The frame applies the switches: draw one, then read the context.
     auto drawFrame = [&] { ASSERT_FALSE(window->Panel1->GrabPicture().isNull()); };
@@ -600,7 +595,7 @@ TEST_F(NavigationWindowTest, LightsShadingAndBackgroundReachTheContext) {
 
 // A switch only stores the choice and asks for a frame; the frame sets the context.
 TEST_F(NavigationWindowTest, SwitchesReachTheContextInTheNextFrameOnly) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     ASSERT_TRUE(window->RenderContextCreated());
     ASSERT_FALSE(window->Panel1->GrabPicture().isNull());
     auto context = [] {
@@ -624,7 +619,7 @@ TEST_F(NavigationWindowTest, SwitchesReachTheContextInTheNextFrameOnly) {
 }
 
 TEST_F(NavigationWindowTest, LightSwitchedBeforeTheSceneStateKeepsItsItem) {
-    ASSERT_NO_FATAL_FAILURE(open(false));
+    ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_FALSE(window->Ready);
     window->Pop1k2->trigger(); // "Sul" off, before loading sets the fixed lights
     window->Pop1k1->trigger(); // "Norte" on
@@ -665,7 +660,7 @@ void describe(const QMenu* menu, int level, QStringList& lines) {
 }
 
 TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
-    ASSERT_NO_FATAL_FAILURE(open(false));
+    ASSERT_NO_FATAL_FAILURE(open());
     QStringList lines;
     describe(window->PopupMenu1, 0, lines);
     const QStringList expected{
@@ -725,7 +720,7 @@ TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
 // ---- Navigator and help ----
 
 TEST_F(NavigationWindowTest, NavigatorMovesByItsBackgroundAndComesBackWhenHidden) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     QWidget* nav = window->Panel2;
     ASSERT_EQ(nav->pos(), QPoint(0, 0));
     // (2, 150) lies on the navigator's own background, left of the tips.
@@ -763,7 +758,7 @@ TEST_F(NavigationWindowTest, NavigatorMovesByItsBackgroundAndComesBackWhenHidden
 }
 
 TEST_F(NavigationWindowTest, HelpMessageAndQuickHelpButton) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     window->Ajuda1->trigger();
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_EQ(recorder.boxes[0].kind, QStringLiteral("message"));

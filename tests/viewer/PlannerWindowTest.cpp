@@ -20,11 +20,10 @@
 
 #include "ChunkWriter.h"
 #include "DisplayTexts.h"
-#include "FixtureSite.h"
-#include "RecordingDialogs.h"
 #include "SceneFileCheck.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -32,25 +31,13 @@ namespace {
 // the basic project, 1Rrocha, 1Ssolo, 2Cexec and zOutro are hidden.
 const std::vector<std::string> kNames = {"1Rrocha", "1Ssolo", "1Xtopo", "1Cconcreto",
                                          "2Cexec",  "gRio",   "zOutro"};
+const std::string kSchedule = "1Cconcreto;10/03/2016;20/07/2016;15/03/2016;;A;1234,5;0\r\n";
 
-class PlannerWindowTest : public ::testing::Test {
+class PlannerWindowTest : public TWindowFixture {
   protected:
-    void SetUp() override {
-        folder = std::make_unique<TFixtureFolder>(
-            kNames, std::string("1Cconcreto;10/03/2016;20/07/2016;15/03/2016;;A;1234,5;0\r\n"));
-        ASSERT_TRUE(folder->IsReady());
-    }
-    void TearDown() override {
-        window.reset();
-        folder.reset();
-    }
-    void openAndLoad() {
-        window = std::make_unique<TFGrafico3DD>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
-        ASSERT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text.toStdString();
-    }
+    PlannerWindowTest() : TWindowFixture(kNames, kSchedule) {}
+    // The load brings no box.
+    void onLoaded() override { ASSERT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text.toStdString(); }
     void fillList() {
         QTest::mouseClick(window->SpeedButton11, Qt::LeftButton);
         ASSERT_EQ(window->CheckListBox1->count(), static_cast<int>(kNames.size()));
@@ -65,14 +52,8 @@ class PlannerWindowTest : public ::testing::Test {
         }
         return {};
     }
-    void clickBox(int row) {
-        const QRect rect = list().visualItemRect(list().item(row));
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 8, rect.center().y()));
-    }
-    void clickText(int row) {
-        const QRect rect = list().visualItemRect(list().item(row));
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 50, rect.center().y()));
-    }
+    void clickBox(int row) { QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, checkBoxPoint(row)); }
+    void clickText(int row) { QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, textPoint(row)); }
     void clickControl(QAbstractButton* button) {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
@@ -87,10 +68,6 @@ class PlannerWindowTest : public ::testing::Test {
             rows.push_back(list().row(item));
         return rows;
     }
-
-    TRecordingDialogs recorder;
-    std::unique_ptr<TFixtureFolder> folder; // the current folder while the test runs
-    std::unique_ptr<TFGrafico3DD> window;
 };
 
 // ---- The bottom band ----
@@ -147,9 +124,7 @@ TEST_F(PlannerWindowTest, BottomBandTextsAreWholeBesideTheControlsAtBothWidths) 
 }
 
 TEST_F(PlannerWindowTest, ScheduleLabelSitsOverTheGaugeWhileLoading) {
-    window = std::make_unique<TFGrafico3DD>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(window->GroupBox5->isHidden());
     EXPECT_FALSE(window->Label3->geometry().intersects(window->Gauge1->geometry()));
     window->Label3->setText(kScheduleLoadingText);

@@ -1,4 +1,4 @@
-// Dialogs for the window tests: every box, beep and address is recorded, nothing waits.
+// Dialogs for the window tests: every box, beep, address and save question is recorded; none waits.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,10 @@ struct RecordedBox {
     QString kind; // "message" or "information"
     QString caption;
     QString text;
+};
+
+struct RecordedAsk {
+    QString title, name, suffix, filter;
 };
 
 class TRecordingDialogs : public TDialogs {
@@ -26,12 +30,15 @@ class TRecordingDialogs : public TDialogs {
     }
     void Beep() override { ++beeps; }
     void OpenUrl(const QString& url) override { urls << url; }
-    QString AskSaveFileName(const QString&, const QString&, const QString&, const QString&) override {
+    QString AskSaveFileName(const QString& title, const QString& name, const QString& suffix,
+                            const QString& filter) override {
+        asks.push_back({title, name, suffix, filter});
         return saveAnswer;
     }
 
     std::vector<RecordedBox> boxes;
     int beeps = 0;
     QStringList urls;
-    QString saveAnswer;
+    std::vector<RecordedAsk> asks;
+    QString saveAnswer; // the answer to every save question
 };

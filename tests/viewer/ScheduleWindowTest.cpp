@@ -20,33 +20,18 @@
 
 #include "ActivitiesReport.h"
 #include "Cp1252.h"
-#include "FixtureSite.h"
 #include "PictureExport.h"
-#include "RecordingDialogs.h"
 #include "SchedulePosition.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 #include "UAtividades.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
+#include "WindowFixture.h"
 #include "WindowMenus.h"
 #include "WriteFailures.h"
 
 namespace {
-
-// Records what each save dialog was asked with.
-class TSaveRecorder : public TRecordingDialogs {
-  public:
-    struct Ask {
-        QString title, name, suffix, filter;
-    };
-    QString AskSaveFileName(const QString& title, const QString& name, const QString& suffix,
-                            const QString& filter) override {
-        asks.push_back({title, name, suffix, filter});
-        return TRecordingDialogs::AskSaveFileName(title, name, suffix, filter);
-    }
-    std::vector<Ask> asks;
-};
 
 const std::vector<std::string> kNames = {"1Cprimeiro", "1Ssolo", "1Rrocha", "gRio", "1Bbarragem"};
 // The earliest planned start is 05/11/2015; 1Rrocha and gRio have no line and keep the reference date.
@@ -62,38 +47,23 @@ TDateTime day(const char* text) {
     return ParseDate(text, 2015);
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-class ScheduleWindowTest : public ::testing::Test {
+class ScheduleWindowTest : public TWindowFixture {
   protected:
-    void SetUp() override { ASSERT_TRUE(workFolder.IsReady()); }
-    void TearDown() override { window.reset(); }
-
-    void open() {
-        window = std::make_unique<TFGrafico3DD>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void openAndLoad() {
-        ASSERT_NO_FATAL_FAILURE(open());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
-        recorder.beeps = 0;
-    }
-    QString path(const QString& name) const { return workFolder.FilePath(name); }
-    void key(int code) { QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(code)); }
+    ScheduleWindowTest() : TWindowFixture(kNames, kSchedule) {}
+    // Beeps count from here: the filter run that ends the load beeps once.
+    void onLoaded() override { recorder.beeps = 0; }
     // The step whose item is ticked, 0 unless exactly one is.
     int tickedStep() const {
         int ticked = 0, count = 0;
-        const std::pair<QAction*, int> items[] = {
-            {window->Pop1, 1}, {window->Pop10, 10}, {window->Pop15, 15}, {window->Pop30, 30}};
+        const std::pair<QAction*, int> items[] = {{window->Pop1, kStepDaily},
+                                                  {window->Pop10, kStepTenDays},
+                                                  {window->Pop15, kStepFortnight},
+                                                  {window->Pop30, kStepMonthly}};
         for (const auto& [action, days] : items) {
             if (action->isChecked()) {
                 ticked = days;
@@ -122,10 +92,6 @@ class ScheduleWindowTest : public ::testing::Test {
         window->Pop1m->trigger();
         return QImage(file);
     }
-
-    TSaveRecorder recorder;
-    TFixtureFolder workFolder{kNames, kSchedule};
-    std::unique_ptr<TFGrafico3DD> window;
 };
 
 // ---- The schedule position ----
@@ -351,7 +317,7 @@ TEST_F(ReportDialogTest, SaveWritesTheEditedTextAsWindows1252WithCrLf) {
 TEST_F(ReportDialogTest, CancelChangesNothingAndOffersTheDefaultNameAgain) {
     ASSERT_NO_FATAL_FAILURE(openDialog());
     const QString text = dialog->Memo1->toPlainText();
-    const QStringList before = QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before = QDir(workFolder->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     recorder.saveAnswer.clear();
     QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(dialog->BitBtn1->isEnabled());
@@ -362,7 +328,7 @@ TEST_F(ReportDialogTest, CancelChangesNothingAndOffersTheDefaultNameAgain) {
     EXPECT_TRUE(recorder.boxes.empty());
     EXPECT_TRUE(dialog->BitBtn1->isEnabled());
     EXPECT_EQ(dialog->Memo1->toPlainText(), text);
-    EXPECT_EQ(QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(workFolder->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(ReportDialogTest, ReadOnlyFolderGivesTheFailureMessageAndNoFile) {
@@ -432,7 +398,7 @@ TEST_F(ReportDialogTest, DateFieldMovesThePositionAndRebuildsTheText) {
 
 TEST_F(ScheduleWindowTest, PictureCancelWritesNothing) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
-    const QStringList before = QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before = QDir(workFolder->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     recorder.saveAnswer.clear();
     window->Pop1m->trigger();
     ASSERT_EQ(recorder.asks.size(), 1u);
@@ -442,7 +408,7 @@ TEST_F(ScheduleWindowTest, PictureCancelWritesNothing) {
     EXPECT_TRUE(recorder.asks[0].filter.contains(QStringLiteral("(*.png)")));
     EXPECT_TRUE(recorder.asks[0].filter.contains(QStringLiteral("*.jpg")));
     EXPECT_TRUE(recorder.boxes.empty());
-    EXPECT_EQ(QDir(workFolder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(workFolder->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 // Pixels of picture that differ from readBack outside the caption lines' box.
@@ -604,16 +570,14 @@ TEST_F(ScheduleWindowTest, PictureThatFailsMidwayKeepsTheOldFile) {
 
 // ---- The demo site ----
 
-TEST(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
-#ifndef DIVARE_MAKE_DEMO_SITE
-    GTEST_SKIP() << "make-demo-site is not part of this build";
-#else
-    TDemoSiteFolder site;
-    ASSERT_TRUE(site.IsReady()) << site.Error();
+class ScheduleDemoSite : public TWindowFixture {
+  protected:
+    ScheduleDemoSite() : TWindowFixture(TDemoSite{}) {}
+};
 
+TEST_F(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
     // The earliest planned start in the demo's schedule file, read here on its own.
-    const QByteArray schedule =
-        fileBytes(QDir(site.Path()).filePath(QStringLiteral("0_Resources/KaldroVodaz.csv")));
+    const QByteArray schedule = fileBytes(path(QStringLiteral("0_Resources/KaldroVodaz.csv")));
     QDate earliest;
     for (const QByteArray& line : schedule.split('\n')) {
         const QList<QByteArray> fields = line.trimmed().split(';');
@@ -624,10 +588,7 @@ TEST(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
     }
     ASSERT_TRUE(earliest.isValid());
 
-    TRecordingDialogs recorder;
-    auto window = std::make_unique<TFGrafico3DD>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 240000));
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
     const QDate expected(earliest.year(), earliest.month(), 1);
     EXPECT_EQ(QDateFromDateTime(window->ReportDate), expected);
     EXPECT_EQ(window->Label3->text(), QStringLiteral("Cronograma: Posição da Obra em ") +
@@ -636,7 +597,6 @@ TEST(ScheduleDemoSite, PositionStartsOnTheEarliestPlannedMonth) {
     EXPECT_EQ(QDateFromDateTime(window->ReportDate), expected.addMonths(1));
     QTest::keyClick(window->windowHandle(), Qt::Key_PageUp);
     EXPECT_EQ(QDateFromDateTime(window->ReportDate), expected);
-#endif
 }
 
 } // namespace

@@ -13,16 +13,15 @@
 
 #include <GL/gl.h>
 
-#include "FixtureSite.h"
 #include "Legend4D.h"
 #include "ObjectState4D.h"
-#include "RecordingDialogs.h"
 #include "ScheduleCheck.h"
 #include "ScheduleCheckDialog.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
+#include "WindowFixture.h"
 #include "schedule/SchedulePlayer.h"
 
 namespace {
@@ -34,21 +33,10 @@ const std::string kSchedule = "1Cprimeiro;05/11/2015;20/12/2015;06/11/2015;18/12
                               "1Bbarragem;20/11/2015;30/01/2016;25/11/2015;;A;30;0\r\n"
                               "1Bbarragem;01/01/2017;30/01/2017;;;P;30;0\r\n";
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class Simulation4DWindowTest : public ::testing::Test {
+class Simulation4DWindowTest : public TWindowFixture {
   protected:
-    void SetUp() override { ASSERT_TRUE(workFolder.IsReady()); }
-    void TearDown() override { window.reset(); }
-
-    void openAndLoad() {
-        window = std::make_unique<TFGrafico3DD>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
+    Simulation4DWindowTest() : TWindowFixture(kNames, kSchedule) {}
+    void onLoaded() override {
         ASSERT_TRUE(window->RenderContextCreated());
         // A clear colour that is not black, so the legend's dark band shows.
         window->BackgroundR = 0.25f;
@@ -56,17 +44,12 @@ class Simulation4DWindowTest : public ::testing::Test {
         window->BackgroundB = 0.75f;
         window->ApplyBackground();
     }
-    void key(int code) { QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(code)); }
     QImage grab() { return window->Panel1->GrabPicture(); }
     std::vector<TState4D> expectedStates() const {
         std::vector<TState4D> states;
         ObjectStates4D(window->Model->Objects, window->ReportDate, window->ReferenceDate, states);
         return states;
     }
-
-    TRecordingDialogs recorder;
-    TFixtureFolder workFolder{kNames, kSchedule};
-    std::unique_ptr<TFGrafico3DD> window;
 };
 
 TEST_F(Simulation4DWindowTest, F9SwitchesTheModeAndOffGivesTodaysFrameExactly) {
@@ -133,7 +116,7 @@ TEST_F(Simulation4DWindowTest, GhostChoiceAndPictureShowTheView) {
     EXPECT_NE(hidden, ghosts) << "the legend names the other choice";
 
     // The saved picture is the view as drawn, legend included, with its caption lines.
-    const QString file = workFolder.FilePath(QStringLiteral("quadro4d.png"));
+    const QString file = workFolder->FilePath(QStringLiteral("quadro4d.png"));
     recorder.saveAnswer = file;
     window->Pop1m->trigger();
     const QImage picture(file);
@@ -179,11 +162,11 @@ TEST_F(Simulation4DWindowTest, PlaybackAdvancesStaysInteractiveAndStopsAtTheEnd)
 
 TEST_F(Simulation4DWindowTest, CheckDialogShowsTheCheckAndWritesTemplateLinesToANewFile) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
-    const QString schedulePath = workFolder.FilePath(QStringLiteral("0_Resources/KaldroVodaz.csv"));
+    const QString schedulePath = workFolder->FilePath(QStringLiteral("0_Resources/KaldroVodaz.csv"));
     const QByteArray scheduleBefore = fileBytes(schedulePath);
     const TScheduleCheck check =
         CheckSchedule(window->Model->Objects, scheduleBefore.toStdString(), CurrentYear());
-    const QString target = workFolder.FilePath(QStringLiteral("novas.csv"));
+    const QString target = workFolder->FilePath(QStringLiteral("novas.csv"));
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<TFVerificaCronograma*>(QApplication::activeModalWidget());

@@ -22,6 +22,7 @@
 #include "SceneFiles.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
+#include "WindowFixture.h"
 #include "WindowPlacement.h"
 
 namespace {
@@ -34,27 +35,13 @@ const std::vector<std::string> kNames = {"1Rrocha", "1Ssolo", "1Xtopo", "1Bbarra
 const std::string kSchedule = "1Cconcreto;10/03/2016;20/07/2016;15/03/2016;;A;1234,5;0\r\n"
                               "1Bbarragem;01/06/2015;30/09/2015;;;0;99,9;0\r\n";
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public TWindowFixture {
   protected:
-    void SetUp() override {
-        folder = std::make_unique<TFixtureFolder>(kNames, kSchedule);
-        ASSERT_TRUE(folder->IsReady());
-    }
-    void TearDown() override {
-        window.reset();
-        folder.reset();
-    }
-
-    void open() {
-        window = std::make_unique<TFGrafico3DD>();
-        window->show();
+    WindowTest() : TWindowFixture(kNames, kSchedule) {}
+    // No box may come up while the window is shown.
+    void onShown() override {
         for (const RecordedBox& box : recorder.boxes)
             ADD_FAILURE() << "box: " << box.text.toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void openAndLoad() {
-        open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
     }
 
     // Names of the objects whose Visible flag is set.
@@ -81,22 +68,10 @@ class WindowTest : public ::testing::Test {
             if (window->CheckListBox1->item(i)->text().toStdString() == name) return i;
         return -1;
     }
-    QPoint checkBoxPoint(int listRow) const {
-        const QRect rect = window->CheckListBox1->visualItemRect(window->CheckListBox1->item(listRow));
-        return {rect.left() + 8, rect.center().y()};
-    }
-    QPoint textPoint(int listRow) const {
-        const QRect rect = window->CheckListBox1->visualItemRect(window->CheckListBox1->item(listRow));
-        return {rect.left() + 50, rect.center().y()};
-    }
     void fillList() {
         QTest::mouseClick(window->SpeedButton11, Qt::LeftButton);
         ASSERT_FALSE(window->GroupBox1->isHidden());
     }
-
-    TRecordingDialogs recorder;
-    std::unique_ptr<TFixtureFolder> folder; // the current folder while the test runs
-    std::unique_ptr<TFGrafico3DD> window;
 };
 
 TEST_F(WindowTest, StartsWithTheCreationDefaults) {
