@@ -32,8 +32,8 @@ constexpr TKeyRow kRows[] = {
     {Qt::Key_F7, Quinzenal, kAlways, true},
     {Qt::Key_F8, Mensal, kAlways, true},
     {Qt::Key_F9, Simulacao4D, kOnce, true},
-    {Qt::Key_F10, Navegador, kOnce, true},
-    {Qt::Key_F11, TelaCheia, kOnce, true},
+    {Qt::Key_F10, Navegador, kAlways, true},
+    {Qt::Key_F11, TelaCheia, kAlways, true},
     {Qt::Key_F12, Reproduzir, kOnce, true},
 };
 

@@ -28,7 +28,7 @@ enum class TKeyAction {
 enum class TKeyWhen {
     Always,       // whenever the window has the key, auto-repeat included
     OnceLoaded,   // only once the scene is loaded (Ready)
-    OncePerPress, // a switch: a held key's auto-repeat does not switch it back and forth
+    OncePerPress, // the 4D switches: a held key's auto-repeat does not switch them back and forth
 };
 
 struct TKeyRow {

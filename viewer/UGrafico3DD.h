@@ -205,6 +205,9 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void Pop30Click();
     void Avancar1Click();
     void Voltar1Click();
+    // Ticks the item of stepDays (1, 10, 15, 30) and, once the scene is loaded, moves the schedule
+    // position by that step, forward for direction > 0, back otherwise.
+    void StepSchedule(int stepDays, int direction = 1);
     // ReportDate := date kept within the accepted dates; Label3 shows it.
     void SetSchedulePosition(TDateTime date);
     void ResumonaData1Click();

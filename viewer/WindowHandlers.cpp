@@ -317,22 +317,25 @@ void TFGrafico3DD::SpeedButton7Click() {
 // ---- Schedule position, report, picture ----
 
 void TFGrafico3DD::Pop1Click() {
-    player_->Step(kStepDaily);
+    StepSchedule(kStepDaily);
 }
 void TFGrafico3DD::Pop10Click() {
-    player_->Step(kStepTenDays);
+    StepSchedule(kStepTenDays);
 }
 void TFGrafico3DD::Pop15Click() {
-    player_->Step(kStepFortnight);
+    StepSchedule(kStepFortnight);
 }
 void TFGrafico3DD::Pop30Click() {
-    player_->Step(kStepMonthly);
+    StepSchedule(kStepMonthly);
 }
 void TFGrafico3DD::Avancar1Click() {
-    player_->Step(player_->StepDays(), 1);
+    StepSchedule(player_->StepDays(), 1);
 }
 void TFGrafico3DD::Voltar1Click() {
-    player_->Step(player_->StepDays(), -1);
+    StepSchedule(player_->StepDays(), -1);
+}
+void TFGrafico3DD::StepSchedule(int stepDays, int direction) {
+    player_->Step(stepDays, direction);
 }
 void TFGrafico3DD::SetSchedulePosition(TDateTime date) {
     player_->SetPosition(date);

@@ -35,7 +35,7 @@ const KeyCase kCases[] = {
     {"F8", {Qt::Key_F8, kLoaded, kFirst, kNoMenu}, Mensal},
     {"F9Once", {Qt::Key_F9, kNotLoaded, kFirst, kNoMenu}, Simulacao4D},
     {"F9RepeatNothing", {Qt::Key_F9, kLoaded, kRepeat, kNoMenu}, std::nullopt},
-    {"F10RepeatNothing", {Qt::Key_F10, kLoaded, kRepeat, kNoMenu}, std::nullopt},
+    {"F10Repeats", {Qt::Key_F10, kLoaded, kRepeat, kNoMenu}, Navegador},
     {"F11", {Qt::Key_F11, kLoaded, kFirst, kNoMenu}, TelaCheia},
     {"F12RepeatNothing", {Qt::Key_F12, kLoaded, kRepeat, kMenu}, std::nullopt},
     // With a menu open only the function keys act; the others stay the menu's.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "ObjectState4D.h"
 #include "ScheduleCheck.h"
 #include "ScheduleCheckDialog.h"
+#include "SchedulePosition.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 #include "UGrafico3DD.h"
@@ -86,6 +88,43 @@ TEST_F(Simulation4DWindowTest, F9SwitchesTheModeAndOffGivesTodaysFrameExactly) {
 }
 
 // An open menu takes the keys; the window's function keys still act, once, and close it.
+// F9 pressed while the scene loads: the first frames of the loaded scene are already the 4D view.
+TEST_F(Simulation4DWindowTest, ModeChosenDuringTheLoadShowsTheStatesOnceLoaded) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_FALSE(window->Ready);
+    key(Qt::Key_F9);
+    EXPECT_TRUE(window->Player().Mode4D());
+    EXPECT_EQ(window->Player().View4D(), nullptr); // nothing loaded to draw by
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Ready; }, 30000));
+    EXPECT_EQ(window->Player().States(), expectedStates());
+    ASSERT_NE(window->Player().View4D(), nullptr);
+    EXPECT_EQ(window->Player().States()[0], TState4D::NotStarted); // 01/11/2015, before 05/11
+}
+
+// A held F9 or F12: the first press switches, the key's auto-repeat does not switch back and forth.
+TEST_F(Simulation4DWindowTest, HeldSwitchKeysSwitchOnce) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    auto press = [&](int code, bool autoRepeat) {
+        QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(window->windowHandle(), &event);
+    };
+    press(Qt::Key_F9, false);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_F9, true);
+    EXPECT_TRUE(window->Player().Mode4D());
+    press(Qt::Key_F12, false);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_F12, true);
+    EXPECT_TRUE(window->Player().Playing());
+    press(Qt::Key_F12, false);
+    ASSERT_FALSE(window->Player().Playing());
+    const TDateTime before = window->ReportDate;
+    press(Qt::Key_PageDown, true); // a step key repeats
+    press(Qt::Key_PageDown, true);
+    EXPECT_EQ(window->ReportDate,
+              StepSchedulePosition(StepSchedulePosition(before, kStepMonthly, 1), kStepMonthly, 1));
+}
+
 TEST_F(Simulation4DWindowTest, FunctionKeysActOnceWhileAMenuIsOpen) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     for (QMenu* menu : {window->PopupMenu1, window->PopupMenu2}) {
