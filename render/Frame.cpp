@@ -17,14 +17,13 @@ constexpr GLfloat kMaterialSpecular[4] = {0.3f, 0.3f, 0.3f, 1.0f};
 struct LightSetting {
     GLenum light;
     GLfloat position[4];
-    bool on;
 };
 
 constexpr LightSetting kLights[4] = {
-    {GL_LIGHT0, {-800, -800, 400, 1}, false},
-    {GL_LIGHT1, {800, -800, 400, 1}, false},
-    {GL_LIGHT2, {800, 800, 400, 1}, true},
-    {GL_LIGHT3, {-800, 800, 400, 1}, true},
+    {GL_LIGHT0, {-800, -800, 400, 1}},
+    {GL_LIGHT1, {800, -800, 400, 1}},
+    {GL_LIGHT2, {800, 800, 400, 1}},
+    {GL_LIGHT3, {-800, 800, 400, 1}},
 };
 
 // The legend's pixels at the top-right corner, in window coordinates, over whatever is drawn.
@@ -88,12 +87,14 @@ void InitSceneState(const TViewCamera& camera, std::int32_t viewportWidth, std::
     // again: from now on the lights keep their place relative to the eye. The transform is set
     // here rather than inherited from an earlier frame, which the window may not have drawn.
     LoadViewingTransform(camera);
-    for (const LightSetting& setting : kLights) {
+    const TViewSwitches start; // which lights are on until the user switches them
+    for (std::size_t i = 0; i < 4; ++i) {
+        const LightSetting& setting = kLights[i];
         glLightfv(setting.light, GL_AMBIENT, kAmbient);
         glLightfv(setting.light, GL_DIFFUSE, kLightDiffuse);
         glLightfv(setting.light, GL_SPECULAR, kLightSpecular);
         glLightfv(setting.light, GL_POSITION, setting.position);
-        if (setting.on)
+        if (start.LightOn[i])
             glEnable(setting.light);
         else
             glDisable(setting.light);

@@ -31,7 +31,7 @@ inline void SetInitialView(TViewCamera& camera) {
 // The lights, the shading and the clear colour the user chose. The main window inherits them
 // (BackgroundR ... are its own fields); each frame applies them before it clears.
 struct TViewSwitches {
-    // GL_LIGHT0..GL_LIGHT3: "Norte", "Leste", "Sul", "Oeste". Sul and Oeste are on after loading.
+    // GL_LIGHT0..GL_LIGHT3: "Norte", "Leste", "Sul", "Oeste". Sul and Oeste are on from the start.
     bool LightOn[4] = {false, false, true, true};
     bool FlatShading = false;
     float BackgroundR = 0; // each in 0..1

@@ -5,37 +5,52 @@
 namespace {
 
 using enum TKeyAction;
+using enum TCameraStep;
 constexpr TKeyWhen kAlways = TKeyWhen::Always;
 constexpr TKeyWhen kLoaded = TKeyWhen::OnceLoaded;
 constexpr TKeyWhen kOnce = TKeyWhen::OncePerPress;
 
-// A letter's key code is its upper-case character whatever the case and modifiers, which is what
-// ApplyKeyStep reads.
+constexpr TKeyRow camera(int key, TCameraStep step) {
+    return {key, CameraStep, kAlways, false, false, step};
+}
+constexpr TKeyRow key(int key, TKeyAction action, TKeyWhen when, bool inMenus = false) {
+    return {key, action, when, inMenus, false, Up};
+}
+constexpr TKeyRow typed(char character, TKeyAction action) {
+    return {character, action, kLoaded, false, true, Up};
+}
+
+// A letter's key code is its upper-case character whatever the case and modifiers.
 constexpr TKeyRow kRows[] = {
-    {Qt::Key_W, CameraStep, kAlways, false},
-    {Qt::Key_X, CameraStep, kAlways, false},
-    {Qt::Key_A, CameraStep, kAlways, false},
-    {Qt::Key_D, CameraStep, kAlways, false},
-    {Qt::Key_K, CameraStep, kAlways, false},
-    {Qt::Key_L, CameraStep, kAlways, false},
-    {Qt::Key_Q, CameraStep, kAlways, false},
-    {Qt::Key_E, CameraStep, kAlways, false},
-    {Qt::Key_Z, CameraStep, kAlways, false},
-    {Qt::Key_C, CameraStep, kAlways, false},
-    {Qt::Key_Return, ProjectToggle, kLoaded, false},
-    {Qt::Key_Enter, ProjectToggle, kLoaded, false},
-    {Qt::Key_H, LinesOnToggled, kLoaded, false},
-    {Qt::Key_PageDown, Avancar, kAlways, false},
-    {Qt::Key_PageUp, Voltar, kAlways, false},
-    {Qt::Key_F5, Diario, kAlways, true},
-    {Qt::Key_F6, Decenal, kAlways, true},
-    {Qt::Key_F7, Quinzenal, kAlways, true},
-    {Qt::Key_F8, Mensal, kAlways, true},
-    {Qt::Key_F9, Simulacao4D, kOnce, true},
-    {Qt::Key_F10, Navegador, kAlways, true},
-    {Qt::Key_F11, TelaCheia, kAlways, true},
-    {Qt::Key_F12, Reproduzir, kOnce, true},
+    camera(Qt::Key_W, Up),
+    camera(Qt::Key_X, Down),
+    camera(Qt::Key_A, Left),
+    camera(Qt::Key_D, Right),
+    camera(Qt::Key_K, ZoomIn),
+    camera(Qt::Key_L, ZoomOut),
+    camera(Qt::Key_Q, PitchDown),
+    camera(Qt::Key_E, PitchUp),
+    camera(Qt::Key_Z, YawLeft),
+    camera(Qt::Key_C, YawRight),
+    typed('\r', ProjectToggle),
+    typed('H', LinesOnToggled),
+    key(Qt::Key_PageDown, Avancar, kAlways),
+    key(Qt::Key_PageUp, Voltar, kAlways),
+    key(Qt::Key_F5, Diario, kAlways, true),
+    key(Qt::Key_F6, Decenal, kAlways, true),
+    key(Qt::Key_F7, Quinzenal, kAlways, true),
+    key(Qt::Key_F8, Mensal, kAlways, true),
+    key(Qt::Key_F9, Simulacao4D, kOnce, true),
+    key(Qt::Key_F10, Navegador, kAlways, true),
+    key(Qt::Key_F11, TelaCheia, kAlways, true),
+    key(Qt::Key_F12, Reproduzir, kOnce, true),
 };
+
+bool matches(const TKeyRow& row, const TKeyPress& press) {
+    if (row.Typed)
+        return !press.Typed.isNull() && static_cast<int>(press.Typed.toUpper().unicode()) == row.Key;
+    return press.Key != 0 && press.Key == row.Key;
+}
 
 } // namespace
 
@@ -43,20 +58,34 @@ std::span<const TKeyRow> KeyRows() {
     return kRows;
 }
 
-std::optional<TKeyAction> KeyActionFor(const TKeyPress& press) {
+const TKeyRow* KeyRowFor(const TKeyPress& press) {
     for (const TKeyRow& row : kRows) {
-        if (row.Key != press.Key) continue;
-        if (press.MenuOpen && !row.InMenus) return std::nullopt;
-        if (row.When == TKeyWhen::OnceLoaded && !press.Loaded) return std::nullopt;
-        if (row.When == TKeyWhen::OncePerPress && press.AutoRepeat) return std::nullopt;
-        return row.Action;
+        if (!matches(row, press)) continue;
+        if (press.MenuOpen && !row.InMenus) return nullptr;
+        if (row.When == TKeyWhen::OnceLoaded && !press.Loaded) return nullptr;
+        if (row.When == TKeyWhen::OncePerPress && press.AutoRepeat) return nullptr;
+        return &row;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+QChar TypedCharacter(int key, const QString& text) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return QLatin1Char('\r');
+    return text.size() == 1 ? text.at(0) : QChar();
 }
 
 QString KeyText(TKeyAction action) {
     if (action == None) return {};
     for (const TKeyRow& row : kRows)
-        if (row.Action == action) return QKeySequence(row.Key).toString();
+        if (row.Action == action && !row.Typed) return QKeySequence(row.Key).toString();
     return {};
+}
+
+bool ApplyKeyStep(int keyCode, TViewCamera& camera, TNavigationState& steps) {
+    TKeyPress press;
+    press.Key = keyCode;
+    const TKeyRow* row = KeyRowFor(press);
+    if (row == nullptr || row->Action != CameraStep) return false;
+    ApplyCameraStep(row->Step, camera, steps);
+    return true;
 }

@@ -4,15 +4,18 @@
 // meaning and fires once by construction. No widgets; tested without a display.
 #pragma once
 
+#include <QChar>
 #include <QString>
 #include <optional>
 #include <span>
 
+#include "navigation/CameraSteps.h"
+
 enum class TKeyAction {
     None,           // a menu item without a key
-    CameraStep,     // W X A D K L Q E Z C: one fixed camera step (ApplyKeyStep)
-    ProjectToggle,  // Return, Enter: the project button, as a click on it
-    LinesOnToggled, // H: the object last toggled in the list is drawn with lines
+    CameraStep,     // W X A D K L Q E Z C: one fixed camera step (the row's Step)
+    ProjectToggle,  // Enter typed: the project button, as a click on it
+    LinesOnToggled, // "H" or "h" typed: the object last toggled in the list is drawn with lines
     Avancar,        // Page Down: the ticked step forward
     Voltar,         // Page Up: the ticked step back
     Diario,         // F5 .. F8: choose the step and move one step forward
@@ -32,23 +35,37 @@ enum class TKeyWhen {
 };
 
 struct TKeyRow {
-    int Key; // a Qt key code
+    // A Qt key code, matched whatever the case and modifiers; for a typed row, the upper-case
+    // character typed, so Ctrl+H (which types a control character) is not "H".
+    int Key;
     TKeyAction Action;
     TKeyWhen When;
-    bool InMenus; // also acts while a menu is open: the menus close and the key acts once
+    bool InMenus;     // also acts while a menu is open: the menus close and the key acts once
+    bool Typed;       // matched on the character typed (FormKeyPress), not on the key (FormKeyDown)
+    TCameraStep Step; // CameraStep rows
 };
 
 std::span<const TKeyRow> KeyRows();
 
+// A key going down (Key, no character) or a character typed (Typed, Key 0).
 struct TKeyPress {
     int Key = 0;
+    QChar Typed;
     bool Loaded = false;
     bool AutoRepeat = false;
     bool MenuOpen = false;
 };
 
-// The action a key press runs, none when no row allows it.
-std::optional<TKeyAction> KeyActionFor(const TKeyPress& press);
+// The row a press runs, null when no row allows it.
+const TKeyRow* KeyRowFor(const TKeyPress& press);
+
+// The character a key press types, as FormKeyPress gets it: a carriage return for Return and
+// Enter, the one character of text otherwise; null when it types none or several.
+QChar TypedCharacter(int key, const QString& text);
 
 // The key a menu item of this action shows beside its caption ("F10", "PgDown"); empty for none.
 QString KeyText(TKeyAction action);
+
+// The camera step of a navigation key (W X A D K L Q E Z C, any case or modifiers). False, and
+// nothing changed, for every other key.
+bool ApplyKeyStep(int keyCode, TViewCamera& camera, TNavigationState& steps);

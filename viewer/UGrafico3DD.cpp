@@ -23,6 +23,7 @@
 #include "DisplayTexts.h"
 #include "Frame.h"
 #include "GlTextureService.h"
+#include "KeyTable.h"
 #include "LoadAdapters.h"
 #include "NoGlStandIn.h"
 #include "Pictures.h"
@@ -30,6 +31,7 @@
 #include "T3DModel.h"
 #include "TextFormats.h"
 #include "UglContext.h"
+#include "ViewSwitches.h"
 #include "WindowMenus.h"
 #include "WindowPlacement.h"
 #include "WindowStateRules.h"
@@ -81,9 +83,6 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
 
     Panel1->SetCaption(kPanelCaption);
     Panel1->SetFrameHandler([this] { ApplicationEvents1Idle(); });
-    Panel1->SetResizeHandler([this](int w, int h) {
-        if (contextCreated_ && !tornDown_) SetViewport(w, h); // the panel's context is current
-    });
     connectControls();
     connectParts();
     watchInput();
@@ -220,15 +219,26 @@ void TFGrafico3DD::Timer5Timer() {
 }
 
 void TFGrafico3DD::ApplicationEvents1Idle() {
-    // Without a context the window goes on undrawn. Before the scene is loaded a frame would only
-    // clear: the panel keeps its caption instead, so the planner reads why the wait is long.
-    if (!contextCreated_ || tornDown_ || !Ready) return;
+    // Without a context the window goes on undrawn.
+    if (!contextCreated_ || tornDown_) return;
     MakeCurrent();
+    // Before the scene is loaded a frame would only clear: the panel keeps its caption over the
+    // chosen background instead, so the planner reads why the wait is long.
+    if (!Ready) {
+        ApplyViewSwitches(*this);
+        return;
+    }
+    const QSize size = Panel1->size();
     if (!sceneStateSet_) {
-        // The fixed lighting, material and blending state, once, before the loaded scene's first
-        // frame; the lights' positions follow the camera of this moment.
-        InitSceneState(*this, Panel1->width(), Panel1->height());
+        // The fixed lighting, material and blending state and the viewport, once, before the loaded
+        // scene's first frame; the lights' positions follow the camera of this moment.
+        InitSceneState(*this, size.width(), size.height());
         sceneStateSet_ = true;
+        viewportSize_ = size;
+    }
+    if (size != viewportSize_) {
+        SetViewport(size.width(), size.height());
+        viewportSize_ = size;
     }
     RenderFrame(*this, Model.get(), player_->View4D(), this);
     ++framesDrawn_;
@@ -335,7 +345,7 @@ void TFGrafico3DD::teardown() {
     navigation_->StopHolds(); // no tick after the model is gone
     player_->Detach();
     LastToggledObject = nullptr;
-    if (Model) {        // the texture service makes the context current for each deletion
+    if (Model) {        // the GL texture service makes the context current for each deletion
         Model->Clear(); // every object in order, each texture name given back once
         Model.reset();
     }
@@ -368,7 +378,12 @@ bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
     // keys stay the menu's.
     if (type == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return runKey({key->key(), Ready, key->isAutoRepeat(), true});
+        TKeyPress press;
+        press.Key = key->key();
+        press.Loaded = Ready;
+        press.AutoRepeat = key->isAutoRepeat();
+        press.MenuOpen = true;
+        return runKey(press);
     }
     if (watched == windowHandle()) {
         switch (type) {
@@ -376,6 +391,8 @@ bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
             RequestFrame();
             const auto* key = static_cast<QKeyEvent*>(event);
             FormKeyDown(key->key(), key->modifiers(), key->isAutoRepeat());
+            const QChar typed = TypedCharacter(key->key(), key->text());
+            if (!typed.isNull()) FormKeyPress(typed);
             break;
         }
         case QEvent::MouseButtonPress:

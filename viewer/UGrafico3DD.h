@@ -10,7 +10,13 @@
 //        ├─ inherits the records TViewCamera (EyeX..Yaw) and TViewSwitches (lights, shading,
 //        │  BackgroundR..B): its own fields, which the frame reads
 //        └─ Panel1 (TRenderPanel): paintGL -> ApplicationEvents1Idle -> RenderFrame, the only
-//           place the window's GL runs; every handler stores a choice and calls RequestFrame.
+//           place the window's GL runs besides the texture service; every handler stores a
+//           choice and calls RequestFrame.
+//
+// Frames: nothing is redrawn continuously. A key, a mouse press, release or double-click, or a
+// drag that reaches the window gets one frame from the event filter, after its handler ran. Every
+// handler that changes what is drawn from anywhere else (a menu item, a timer tick, the object
+// list, the loading sequence's end) asks for one itself.
 //
 // Keys: one table (KeyTable.h) for the window's key filter and the menus' filter. Menus: one
 // table type (WindowMenus.h) for PopupMenu1 and PopupMenu2.
@@ -20,6 +26,7 @@
 // navigation, view, schedule and 4D handlers.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -43,8 +50,8 @@ class ITextureService;
 class TDifferenceEditor;
 class TNavigationInput;
 class TSchedulePlayer;
-enum class TKeyAction;
 struct TKeyPress;
+struct TKeyRow;
 
 class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera, public TViewSwitches {
     Q_OBJECT
@@ -106,8 +113,8 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     QAction* Pop30 = nullptr;    // "Mensal" F8, ticked at start
 
     // ---- The parts ----
-    TNavigationInput& Navigation() const { return *navigation_; }
-    TSchedulePlayer& Player() const { return *player_; }
+    TNavigationInput& Navigation() { return *navigation_; }
+    TSchedulePlayer& Player() { return *player_; }
 
     // ---- Life (UGrafico3DD.cpp) ----
     void FormCreate();
@@ -145,8 +152,10 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     TCategory ChosenCategory() const;
 
     // ---- Keys, navigation and view controls (WindowHandlers.cpp) ----
-    // A key the window's filter previewed (never consumed), run by the key table.
+    // A key going down and the character it types, as the window's filter previews them (never
+    // consumed); both run by the key table.
     void FormKeyDown(int key, Qt::KeyboardModifiers shift, bool autoRepeat = false);
+    void FormKeyPress(QChar key);
     // Mouse on the render panel, panel pixels.
     void Panel1MouseDown(int x, int y);
     void Panel1MouseMove(Qt::MouseButtons held, int x, int y);
@@ -230,9 +239,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
 
   private:
     // UGrafico3DD.cpp
-    void connectControls(); // WindowFilters.cpp
     void watchInput();
-    void replaceRenderPanel();
     void applyPictures();
     void placeBottomBandLabels();
     void keepDesignSize();
@@ -243,6 +250,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     bool navigatorEvent(QEvent* event); // mouse on Panel2
     bool holdButtonEvent(QObject* watched, QEvent* event);
     // WindowFilters.cpp
+    void connectControls();
     void setListChecked(int row, bool checked);
     // Sets every listed object's flag by the rule from its own state, and its check box to match.
     void setEveryListed(const std::function<bool(bool)>& rule);
@@ -252,9 +260,12 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     // WindowHandlers.cpp
     void connectParts();
     bool runKey(const TKeyPress& press); // false when no row of the key table allows it
-    void runKeyAction(TKeyAction action, int key);
-    void switchLight(QAction* item, int light);
-    void showSwitches(); // the light and shading items as the switches stand
+    void runKeyAction(const TKeyRow& row);
+    void switchLight(int light);
+    // The items show what the switches and the player hold: check marks, tags, the shading caption.
+    void showViewState();
+    void showSwitches();
+    void showStep(int stepDays);
     void closeMenus();
 
     std::unique_ptr<TNavigationInput> navigation_;
@@ -273,6 +284,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     bool closePending_ = false;
     bool tornDown_ = false;
     int framesDrawn_ = 0;
+    QSize viewportSize_;                // the panel size the viewport and projection were last set for
     bool settingChecks_ = false;        // check boxes changed by the program, not the user
     bool checkToggledInPress_ = false;  // this mouse press toggled a check box, not an item click
     bool navPressOnBackground_ = false; // the press on Panel2 was on its own background

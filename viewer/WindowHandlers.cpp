@@ -54,30 +54,63 @@ void TFGrafico3DD::connectParts() {
     // The player holds the position, the step, the mode and playback; the items and Label3 show them.
     connect(player_.get(), &TSchedulePlayer::PositionChanged, this,
             [this](TDateTime position) { Label3->setText(SchedulePositionText(position)); });
-    connect(player_.get(), &TSchedulePlayer::StepChosen, this, [this](int stepDays) {
-        const std::pair<QAction*, int> steps[] = {
-            {Pop1, kStepDaily}, {Pop10, kStepTenDays}, {Pop15, kStepFortnight}, {Pop30, kStepMonthly}};
-        for (const auto& [action, days] : steps)
-            action->setChecked(days == stepDays);
-    });
+    connect(player_.get(), &TSchedulePlayer::StepChosen, this, &TFGrafico3DD::showStep);
     connect(player_.get(), &TSchedulePlayer::Mode4DChanged, Simulacao4D1, &QAction::setChecked);
     connect(player_.get(), &TSchedulePlayer::GhostsChanged, Fantasma1, &QAction::setChecked);
     connect(player_.get(), &TSchedulePlayer::PlayingChanged, Reproduzir1, &QAction::setChecked);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setToolTip(QStringLiteral("Posição no cronograma: clique para avançar ou voltar [PgDn/PgUp]"));
+    showViewState();
+}
+
+void TFGrafico3DD::showViewState() {
+    showSwitches();
+    Simulacao4D1->setChecked(player_->Mode4D());
+    Fantasma1->setChecked(player_->Ghosts());
+    Reproduzir1->setChecked(player_->Playing());
+    showStep(player_->StepDays());
+}
+
+void TFGrafico3DD::showSwitches() {
+    const std::pair<QAction*, int> lights[] = {{Pop1k1, 0}, {Pop1k2, 2}, {Pop1k3, 1}, {Pop1k4, 3}};
+    for (const auto& [item, light] : lights) {
+        item->setChecked(LightOn[light]);
+        item->setData(LightOn[light] ? 1 : 0);
+    }
+    // The caption names the shading the next click switches to.
+    Pop1f->setText(FlatShading ? QStringLiteral("Acabamento Gouraud") : QStringLiteral("Acabamento Flat"));
+    Pop1f->setData(FlatShading ? 1 : 0);
+}
+
+void TFGrafico3DD::showStep(int stepDays) {
+    const std::pair<QAction*, int> steps[] = {
+        {Pop1, kStepDaily}, {Pop10, kStepTenDays}, {Pop15, kStepFortnight}, {Pop30, kStepMonthly}};
+    for (const auto& [action, days] : steps)
+        action->setChecked(days == stepDays);
 }
 
 // ---- Keys ----
 
 void TFGrafico3DD::FormKeyDown(int key, Qt::KeyboardModifiers /*shift: ignored*/, bool autoRepeat) {
-    runKey({key, Ready, autoRepeat, false});
+    TKeyPress press;
+    press.Key = key;
+    press.Loaded = Ready;
+    press.AutoRepeat = autoRepeat;
+    runKey(press);
+}
+
+void TFGrafico3DD::FormKeyPress(QChar key) {
+    TKeyPress press;
+    press.Typed = key;
+    press.Loaded = Ready;
+    runKey(press);
 }
 
 bool TFGrafico3DD::runKey(const TKeyPress& press) {
-    const std::optional<TKeyAction> action = KeyActionFor(press);
-    if (!action) return false;
+    const TKeyRow* row = KeyRowFor(press);
+    if (row == nullptr) return false;
     if (press.MenuOpen) closeMenus();
-    runKeyAction(*action, press.Key);
+    runKeyAction(*row);
     RequestFrame();
     return true;
 }
@@ -89,12 +122,12 @@ void TFGrafico3DD::closeMenus() {
     PopupMenu2->hide();
 }
 
-void TFGrafico3DD::runKeyAction(TKeyAction action, int key) {
-    switch (action) {
+void TFGrafico3DD::runKeyAction(const TKeyRow& row) {
+    switch (row.Action) {
     case TKeyAction::None:
         break;
     case TKeyAction::CameraStep:
-        navigation_->KeyStep(key);
+        navigation_->CameraStep(row.Step);
         break;
     case TKeyAction::ProjectToggle:
         BitBtn1->setFocus();
@@ -223,31 +256,28 @@ void TFGrafico3DD::Pop1d4Click() {
     RequestFrame();
 }
 
-// The switches hold the choice; the item's check mark and tag show it.
-void TFGrafico3DD::switchLight(QAction* item, int light) {
-    const bool on = !LightOn[light];
-    LightOn[light] = on;
-    item->setChecked(on);
-    item->setData(on ? 1 : 0);
+// The switches hold the choice; the items' check marks and tags show it.
+void TFGrafico3DD::switchLight(int light) {
+    LightOn[light] = !LightOn[light];
+    showSwitches();
     RequestFrame();
 }
 void TFGrafico3DD::Pop1k1Click() {
-    switchLight(Pop1k1, 0); // Norte
+    switchLight(0); // Norte
 }
 void TFGrafico3DD::Pop1k2Click() {
-    switchLight(Pop1k2, 2); // Sul
+    switchLight(2); // Sul
 }
 void TFGrafico3DD::Pop1k3Click() {
-    switchLight(Pop1k3, 1); // Leste
+    switchLight(1); // Leste
 }
 void TFGrafico3DD::Pop1k4Click() {
-    switchLight(Pop1k4, 3); // Oeste
+    switchLight(3); // Oeste
 }
 
 void TFGrafico3DD::Pop1fClick() {
     FlatShading = !FlatShading;
-    Pop1f->setText(FlatShading ? QStringLiteral("Acabamento Gouraud") : QStringLiteral("Acabamento Flat"));
-    Pop1f->setData(FlatShading ? 1 : 0);
+    showSwitches();
     RequestFrame();
 }
 

@@ -10,17 +10,17 @@ namespace {
 
 using W = TFGrafico3DD;
 using enum TKeyAction;
-constexpr auto kNone = TMenuCheck::None;
+constexpr bool kCheck = true;
 
 constexpr TMenuRow item(QMenu* W::*parent, const char* name, const char* caption, QAction* W::*action,
-                        void (W::*click)(), TKeyAction key = None, TMenuCheck check = kNone, int tag = -1) {
-    return {TMenuKind::Item, parent, name, caption, action, nullptr, key, check, tag, false, true, click};
+                        void (W::*click)(), TKeyAction key = None, bool checkable = false) {
+    return {TMenuKind::Item, parent, name, caption, action, nullptr, key, checkable, false, true, click};
 }
 constexpr TMenuRow submenu(QMenu* W::*parent, const char* name, const char* caption, QMenu* W::*menu) {
-    return {TMenuKind::Submenu, parent, name, caption, nullptr, menu, None, kNone, -1, false, true, nullptr};
+    return {TMenuKind::Submenu, parent, name, caption, nullptr, menu, None, false, false, true, nullptr};
 }
 constexpr TMenuRow separator(QMenu* W::*parent) {
-    return {TMenuKind::Separator, parent, "", "", nullptr, nullptr, None, kNone, -1, false, true, nullptr};
+    return {TMenuKind::Separator, parent, "", "", nullptr, nullptr, None, false, false, true, nullptr};
 }
 
 constexpr auto kTop = &W::PopupMenu1;
@@ -36,12 +36,10 @@ const TMenuRow kPopupMenu1[] = {
     separator(kTop),
     item(kTop, "Pop1m", "Salvar Imagem...", &W::Pop1m, &W::Pop1mClick),
     item(kTop, "ResumonaData1", "Relatório...", &W::ResumonaData1, &W::ResumonaData1Click),
-    item(kTop, "Simulacao4D1", "Simulação 4D", &W::Simulacao4D1, &W::Simulacao4D1Click, Simulacao4D,
-         TMenuCheck::Unchecked),
-    item(kTop, "Fantasma1", "Não Iniciados como Fantasma", &W::Fantasma1, &W::Fantasma1Click, None,
-         TMenuCheck::Checked),
+    item(kTop, "Simulacao4D1", "Simulação 4D", &W::Simulacao4D1, &W::Simulacao4D1Click, Simulacao4D, kCheck),
+    item(kTop, "Fantasma1", "Não Iniciados como Fantasma", &W::Fantasma1, &W::Fantasma1Click, None, kCheck),
     item(kTop, "Reproduzir1", "Reproduzir Cronograma", &W::Reproduzir1, &W::Reproduzir1Click, Reproduzir,
-         TMenuCheck::Unchecked),
+         kCheck),
     item(kTop, "VerificarCronograma1", "Verificar Cronograma...", &W::VerificarCronograma1,
          &W::VerificarCronograma1Click),
     separator(kTop),
@@ -50,21 +48,20 @@ const TMenuRow kPopupMenu1[] = {
     item(&W::Pop1g, "Pop1g2", "Cinza", &W::Pop1g2, &W::Pop1g2Click),
     item(&W::Pop1g, "Pop1g3", "Branca", &W::Pop1g3, &W::Pop1g3Click),
     submenu(kTop, "Pop1k", "Luzes", &W::Pop1k),
-    item(&W::Pop1k, "Pop1k1", "Norte", &W::Pop1k1, &W::Pop1k1Click, None, TMenuCheck::Unchecked, 0),
-    item(&W::Pop1k, "Pop1k2", "Sul", &W::Pop1k2, &W::Pop1k2Click, None, TMenuCheck::Checked, 1),
-    item(&W::Pop1k, "Pop1k3", "Leste", &W::Pop1k3, &W::Pop1k3Click, None, TMenuCheck::Unchecked, 0),
-    item(&W::Pop1k, "Pop1k4", "Oeste", &W::Pop1k4, &W::Pop1k4Click, None, TMenuCheck::Checked, 1),
-    item(kTop, "Pop1f", "Acabamento Flat", &W::Pop1f, &W::Pop1fClick, None, kNone, 0),
+    item(&W::Pop1k, "Pop1k1", "Norte", &W::Pop1k1, &W::Pop1k1Click, None, kCheck),
+    item(&W::Pop1k, "Pop1k2", "Sul", &W::Pop1k2, &W::Pop1k2Click, None, kCheck),
+    item(&W::Pop1k, "Pop1k3", "Leste", &W::Pop1k3, &W::Pop1k3Click, None, kCheck),
+    item(&W::Pop1k, "Pop1k4", "Oeste", &W::Pop1k4, &W::Pop1k4Click, None, kCheck),
+    item(kTop, "Pop1f", "Acabamento Flat", &W::Pop1f, &W::Pop1fClick),
     separator(kTop),
     submenu(kTop, "Objetos1", "Objetos", &W::Objetos1),
     item(&W::Objetos1, "Pop1h", "Mostrar Todos", &W::Pop1h, &W::Pop1hClick),
     item(&W::Objetos1, "Pop1i", "Esconder Todos", &W::Pop1i, &W::Pop1iClick),
     item(&W::Objetos1, "Pop1j", "Inverter Todos", &W::Pop1j, &W::Pop1jClick),
-    {TMenuKind::Item, &W::Objetos1, "Pop1c", "Des-selecionar Objeto", &W::Pop1c, nullptr, None, kNone, -1,
-     false, false, &W::Pop1cClick},
+    {TMenuKind::Item, &W::Objetos1, "Pop1c", "Des-selecionar Objeto", &W::Pop1c, nullptr, None, false, false,
+     false, &W::Pop1cClick},
     separator(kTop),
-    {TMenuKind::Item, kTop, "Ajuda1", "Ajuda", &W::Ajuda1, nullptr, None, kNone, -1, true, true,
-     &W::Ajuda1Click},
+    {TMenuKind::Item, kTop, "Ajuda1", "Ajuda", &W::Ajuda1, nullptr, None, false, true, true, &W::Ajuda1Click},
 };
 
 constexpr auto kSteps = &W::PopupMenu2;
@@ -72,10 +69,10 @@ const TMenuRow kPopupMenu2[] = {
     item(kSteps, "Avancar1", "Avançar", &W::Avancar1, &W::Avancar1Click, Avancar),
     item(kSteps, "Voltar1", "Voltar", &W::Voltar1, &W::Voltar1Click, Voltar),
     separator(kSteps),
-    item(kSteps, "Pop1", "Diário", &W::Pop1, &W::Pop1Click, Diario, TMenuCheck::Unchecked),
-    item(kSteps, "Pop10", "Decenal", &W::Pop10, &W::Pop10Click, Decenal, TMenuCheck::Unchecked),
-    item(kSteps, "Pop15", "Quinzenal", &W::Pop15, &W::Pop15Click, Quinzenal, TMenuCheck::Unchecked),
-    item(kSteps, "Pop30", "Mensal", &W::Pop30, &W::Pop30Click, Mensal, TMenuCheck::Checked),
+    item(kSteps, "Pop1", "Diário", &W::Pop1, &W::Pop1Click, Diario, kCheck),
+    item(kSteps, "Pop10", "Decenal", &W::Pop10, &W::Pop10Click, Decenal, kCheck),
+    item(kSteps, "Pop15", "Quinzenal", &W::Pop15, &W::Pop15Click, Quinzenal, kCheck),
+    item(kSteps, "Pop30", "Mensal", &W::Pop30, &W::Pop30Click, Mensal, kCheck),
 };
 
 void addItem(TFGrafico3DD& window, QMenu& parent, const TMenuRow& row) {
@@ -84,11 +81,7 @@ void addItem(TFGrafico3DD& window, QMenu& parent, const TMenuRow& row) {
     if (row.Key != None) text += QLatin1Char('\t') + KeyText(row.Key);
     QAction* action = parent.addAction(text);
     action->setObjectName(QString::fromLatin1(row.Name));
-    if (row.Check != TMenuCheck::None) {
-        action->setCheckable(true);
-        action->setChecked(row.Check == TMenuCheck::Checked);
-    }
-    if (row.Tag >= 0) action->setData(row.Tag);
+    action->setCheckable(row.Checkable); // the window shows the state it holds (ShowViewState)
     if (row.Picture) action->setIcon(GlyphIcon(TGlyph::Bulb));
     action->setEnabled(row.Enabled);
     if (row.Click != nullptr) QObject::connect(action, &QAction::triggered, &window, row.Click);

@@ -16,7 +16,6 @@ class QObject;
 class TFGrafico3DD;
 
 enum class TMenuKind { Item, Submenu, Separator };
-enum class TMenuCheck { None, Unchecked, Checked };
 
 struct TMenuRow {
     TMenuKind Kind;
@@ -26,9 +25,8 @@ struct TMenuRow {
     QAction* TFGrafico3DD::*Action; // items
     QMenu* TFGrafico3DD::*Menu;     // submenus
     TKeyAction Key;                 // the key shown beside the caption; None for none
-    TMenuCheck Check;
-    int Tag;      // -1: the item carries none
-    bool Picture; // the small picture of "Ajuda"
+    bool Checkable; // its check mark (and the tag of the light and shading items) the window sets
+    bool Picture;   // the small picture of "Ajuda"
     bool Enabled;
     void (TFGrafico3DD::*Click)(); // null: none
 };

@@ -1,4 +1,4 @@
-// The key table: which key runs which action, and when it may.
+// The key table: which key or typed character runs which action, and when it may.
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
@@ -10,49 +10,70 @@
 
 namespace {
 
+using enum TKeyAction;
+constexpr bool kLoaded = true, kNotLoaded = false, kRepeat = true, kFirst = false, kMenu = true,
+               kNoMenu = false;
+
+TKeyPress down(int key, bool loaded, bool autoRepeat, bool menuOpen) {
+    TKeyPress press;
+    press.Key = key;
+    press.Loaded = loaded;
+    press.AutoRepeat = autoRepeat;
+    press.MenuOpen = menuOpen;
+    return press;
+}
+
+TKeyPress typed(char16_t character, bool loaded) {
+    TKeyPress press;
+    press.Typed = QChar(character);
+    press.Loaded = loaded;
+    return press;
+}
+
 struct KeyCase {
     const char* name;
     TKeyPress press;
     std::optional<TKeyAction> expected;
 };
 
-using enum TKeyAction;
-constexpr bool kLoaded = true, kNotLoaded = false, kRepeat = true, kFirst = false, kMenu = true,
-               kNoMenu = false;
-
 const KeyCase kCases[] = {
-    {"CameraKeyBeforeLoading", {Qt::Key_W, kNotLoaded, kFirst, kNoMenu}, CameraStep},
-    {"CameraKeyRepeats", {Qt::Key_C, kLoaded, kRepeat, kNoMenu}, CameraStep},
-    {"OtherLetterNothing", {Qt::Key_B, kLoaded, kFirst, kNoMenu}, std::nullopt},
-    {"ReturnOnceLoaded", {Qt::Key_Return, kLoaded, kFirst, kNoMenu}, ProjectToggle},
-    {"EnterOnceLoaded", {Qt::Key_Enter, kLoaded, kFirst, kNoMenu}, ProjectToggle},
-    {"ReturnBeforeLoadingNothing", {Qt::Key_Return, kNotLoaded, kFirst, kNoMenu}, std::nullopt},
-    {"HOnceLoaded", {Qt::Key_H, kLoaded, kFirst, kNoMenu}, LinesOnToggled},
-    {"HBeforeLoadingNothing", {Qt::Key_H, kNotLoaded, kFirst, kNoMenu}, std::nullopt},
-    {"PageDownBeforeLoading", {Qt::Key_PageDown, kNotLoaded, kFirst, kNoMenu}, Avancar},
-    {"PageUpRepeats", {Qt::Key_PageUp, kLoaded, kRepeat, kNoMenu}, Voltar},
-    {"F5Repeats", {Qt::Key_F5, kLoaded, kRepeat, kNoMenu}, Diario},
-    {"F8", {Qt::Key_F8, kLoaded, kFirst, kNoMenu}, Mensal},
-    {"F9Once", {Qt::Key_F9, kNotLoaded, kFirst, kNoMenu}, Simulacao4D},
-    {"F9RepeatNothing", {Qt::Key_F9, kLoaded, kRepeat, kNoMenu}, std::nullopt},
-    {"F10Repeats", {Qt::Key_F10, kLoaded, kRepeat, kNoMenu}, Navegador},
-    {"F11", {Qt::Key_F11, kLoaded, kFirst, kNoMenu}, TelaCheia},
-    {"F12RepeatNothing", {Qt::Key_F12, kLoaded, kRepeat, kMenu}, std::nullopt},
+    {"CameraKeyBeforeLoading", down(Qt::Key_W, kNotLoaded, kFirst, kNoMenu), CameraStep},
+    {"CameraKeyRepeats", down(Qt::Key_C, kLoaded, kRepeat, kNoMenu), CameraStep},
+    {"OtherLetterNothing", down(Qt::Key_B, kLoaded, kFirst, kNoMenu), std::nullopt},
+    {"HKeyItselfNothing", down(Qt::Key_H, kLoaded, kFirst, kNoMenu), std::nullopt},
+    {"ReturnKeyItselfNothing", down(Qt::Key_Return, kLoaded, kFirst, kNoMenu), std::nullopt},
+    // Enter and H act on the character typed: Ctrl+M types a carriage return, Ctrl+H a backspace.
+    {"EnterTypedOnceLoaded", typed(u'\r', kLoaded), ProjectToggle},
+    {"EnterTypedBeforeLoadingNothing", typed(u'\r', kNotLoaded), std::nullopt},
+    {"UpperHTyped", typed(u'H', kLoaded), LinesOnToggled},
+    {"LowerHTyped", typed(u'h', kLoaded), LinesOnToggled},
+    {"HTypedBeforeLoadingNothing", typed(u'h', kNotLoaded), std::nullopt},
+    {"CtrlHTypesABackspaceNothing", typed(u'\b', kLoaded), std::nullopt},
+    {"WTypedIsNoCameraStep", typed(u'w', kLoaded), std::nullopt},
+    {"PageDownBeforeLoading", down(Qt::Key_PageDown, kNotLoaded, kFirst, kNoMenu), Avancar},
+    {"PageUpRepeats", down(Qt::Key_PageUp, kLoaded, kRepeat, kNoMenu), Voltar},
+    {"F5Repeats", down(Qt::Key_F5, kLoaded, kRepeat, kNoMenu), Diario},
+    {"F8", down(Qt::Key_F8, kLoaded, kFirst, kNoMenu), Mensal},
+    {"F9BeforeLoading", down(Qt::Key_F9, kNotLoaded, kFirst, kNoMenu), Simulacao4D},
+    {"F9RepeatNothing", down(Qt::Key_F9, kLoaded, kRepeat, kNoMenu), std::nullopt},
+    {"F10Repeats", down(Qt::Key_F10, kLoaded, kRepeat, kNoMenu), Navegador},
+    {"F11", down(Qt::Key_F11, kLoaded, kFirst, kNoMenu), TelaCheia},
+    {"F12RepeatNothing", down(Qt::Key_F12, kLoaded, kRepeat, kMenu), std::nullopt},
     // With a menu open only the function keys act; the others stay the menu's.
-    {"F6InAMenu", {Qt::Key_F6, kLoaded, kFirst, kMenu}, Decenal},
-    {"F10InAMenu", {Qt::Key_F10, kLoaded, kFirst, kMenu}, Navegador},
-    {"F12InAMenu", {Qt::Key_F12, kNotLoaded, kFirst, kMenu}, Reproduzir},
-    {"CameraKeyInAMenuNothing", {Qt::Key_W, kLoaded, kFirst, kMenu}, std::nullopt},
-    {"PageDownInAMenuNothing", {Qt::Key_PageDown, kLoaded, kFirst, kMenu}, std::nullopt},
-    {"ReturnInAMenuNothing", {Qt::Key_Return, kLoaded, kFirst, kMenu}, std::nullopt},
-    {"F4Nothing", {Qt::Key_F4, kLoaded, kFirst, kMenu}, std::nullopt},
+    {"F6InAMenu", down(Qt::Key_F6, kLoaded, kFirst, kMenu), Decenal},
+    {"F10InAMenu", down(Qt::Key_F10, kLoaded, kFirst, kMenu), Navegador},
+    {"F12InAMenu", down(Qt::Key_F12, kNotLoaded, kFirst, kMenu), Reproduzir},
+    {"CameraKeyInAMenuNothing", down(Qt::Key_W, kLoaded, kFirst, kMenu), std::nullopt},
+    {"PageDownInAMenuNothing", down(Qt::Key_PageDown, kLoaded, kFirst, kMenu), std::nullopt},
+    {"F4Nothing", down(Qt::Key_F4, kLoaded, kFirst, kMenu), std::nullopt},
 };
 
 class KeyTable : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTable, PressRunsItsActionWhenAllowed) {
     const KeyCase& c = GetParam();
-    EXPECT_EQ(KeyActionFor(c.press), c.expected);
+    const TKeyRow* row = KeyRowFor(c.press);
+    EXPECT_EQ(row ? std::optional(row->Action) : std::nullopt, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyTable, ::testing::ValuesIn(kCases),
@@ -60,11 +81,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyTable, ::testing::ValuesIn(kCases),
                              return CaseName(row.param.name, row.index);
                          });
 
-// One row per key: a key cannot mean two things, so it fires once.
-TEST(KeyTableRows, EveryKeyHasOneRow) {
-    std::set<int> keys;
+// One row per key and one per typed character: a key cannot mean two things, so it fires once.
+TEST(KeyTableRows, EveryKeyAndCharacterHasOneRow) {
+    std::set<std::pair<bool, int>> keys;
     for (const TKeyRow& row : KeyRows())
-        EXPECT_TRUE(keys.insert(row.Key).second) << QKeySequence(row.Key).toString().toStdString();
+        EXPECT_TRUE(keys.insert({row.Typed, row.Key}).second)
+            << QKeySequence(row.Key).toString().toStdString();
 }
 
 TEST(KeyTableRows, MenusShowTheKeyOfTheirAction) {
@@ -74,6 +96,14 @@ TEST(KeyTableRows, MenusShowTheKeyOfTheirAction) {
     EXPECT_EQ(KeyText(Voltar), QStringLiteral("PgUp"));
     EXPECT_EQ(KeyText(Reproduzir), QStringLiteral("F12"));
     EXPECT_EQ(KeyText(None), QString());
+}
+
+TEST(KeyTableRows, ReturnAndEnterTypeACarriageReturn) {
+    EXPECT_EQ(TypedCharacter(Qt::Key_Return, QString()), QChar(u'\r'));
+    EXPECT_EQ(TypedCharacter(Qt::Key_Enter, QStringLiteral("\r")), QChar(u'\r'));
+    EXPECT_EQ(TypedCharacter(Qt::Key_H, QStringLiteral("h")), QChar(u'h'));
+    EXPECT_EQ(TypedCharacter(Qt::Key_H, QStringLiteral("\x08")), QChar(u'\b')); // Ctrl+H
+    EXPECT_TRUE(TypedCharacter(Qt::Key_F1, QString()).isNull());
 }
 
 } // namespace

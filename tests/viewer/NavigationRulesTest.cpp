@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "KeyTable.h"
 #include "navigation/CameraSteps.h"
 #include "navigation/LayoutRule.h"
 #include "navigation/MouseRule.h"

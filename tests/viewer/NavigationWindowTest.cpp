@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "GlHeaders.h"
+#include "KeyTable.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
@@ -191,6 +193,10 @@ TEST_F(NavigationWindowTest, HDrawsTheLastToggledObjectWithLinesOnlyWhenReady) {
         EXPECT_EQ(object->DrawMode, 0);
     T3DObject* target = window->Model->Objects[1].get();
     window->LastToggledObject = target;
+    // Ctrl+H types a backspace, not "H": nothing.
+    QKeyEvent ctrlH(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier, QStringLiteral("\x08"));
+    QApplication::sendEvent(handle(), &ctrlH);
+    EXPECT_EQ(target->DrawMode, 0);
     QTest::keyClick(handle(), Qt::Key_H, Qt::ShiftModifier);
     EXPECT_EQ(target->DrawMode, 1);
     EXPECT_EQ(window->Model->Objects[0]->DrawMode, 0);
@@ -372,7 +378,7 @@ TEST_F(NavigationWindowTest, HeldButtonStepsOncePerTickAndAShortClickNothing) {
 
 TEST_F(NavigationWindowTest, QWhileSpeedButton12IsHeldTurnsTheHoldIntoPitch) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
-    // The angles after every tick (this connection runs after the window's own).
+    // The angles after every tick (Ticked comes after the tick's step).
     std::vector<std::pair<float, float>> afterTick;
     QObject::connect(&window->Navigation(), &TNavigationInput::Ticked, window.get(), [&](THoldTimer timer) {
         if (timer == THoldTimer::Timer4) afterTick.emplace_back(window->Pitch, window->Yaw);
@@ -591,6 +597,15 @@ TEST_F(NavigationWindowTest, LightsShadingAndBackgroundReachTheContext) {
     EXPECT_EQ(window->Panel1->GrabPicture().pixelColor(790, 440), QColor(255, 255, 255));
     window->Pop1g1->trigger();
     EXPECT_EQ(window->Panel1->GrabPicture().pixelColor(790, 440), QColor(0, 0, 0));
+}
+
+// A background chosen while the scene loads shows behind the panel's caption at once.
+TEST_F(NavigationWindowTest, BackgroundChosenDuringTheLoadShowsAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_FALSE(window->Ready);
+    ASSERT_TRUE(window->RenderContextCreated());
+    window->Pop1g3->trigger(); // "Branca"
+    EXPECT_EQ(window->Panel1->GrabPicture().pixelColor(400, 200), QColor(255, 255, 255));
 }
 
 // A switch only stores the choice and asks for a frame; the frame sets the context.

@@ -87,7 +87,6 @@ TEST_F(Simulation4DWindowTest, F9SwitchesTheModeAndOffGivesTodaysFrameExactly) {
     EXPECT_EQ(grab(), today) << "with the mode off the frame is exactly today's";
 }
 
-// An open menu takes the keys; the window's function keys still act, once, and close it.
 // F9 pressed while the scene loads: the first frames of the loaded scene are already the 4D view.
 TEST_F(Simulation4DWindowTest, ModeChosenDuringTheLoadShowsTheStatesOnceLoaded) {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -125,6 +124,22 @@ TEST_F(Simulation4DWindowTest, HeldSwitchKeysSwitchOnce) {
               StepSchedulePosition(StepSchedulePosition(before, kStepMonthly, 1), kStepMonthly, 1));
 }
 
+// Closing while the schedule plays: playback stops with the model, its item is cleared and no tick
+// comes after.
+TEST_F(Simulation4DWindowTest, ClosingWhilePlayingStopsPlayback) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    key(Qt::Key_F12);
+    ASSERT_TRUE(window->Player().Playing());
+    ASSERT_TRUE(window->Reproduzir1->isChecked());
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->Player().Playing());
+    EXPECT_FALSE(window->Reproduzir1->isChecked());
+    const TDateTime closedAt = window->ReportDate;
+    QTest::qWait(900); // two playback intervals
+    EXPECT_EQ(window->ReportDate, closedAt);
+}
+
+// An open menu takes the keys; the window's function keys still act, once, and close it.
 TEST_F(Simulation4DWindowTest, FunctionKeysActOnceWhileAMenuIsOpen) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     for (QMenu* menu : {window->PopupMenu1, window->PopupMenu2}) {

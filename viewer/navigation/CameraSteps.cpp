@@ -8,45 +8,40 @@ constexpr float kMove = 10;
 constexpr float kTurn = 5;
 constexpr int kNotch = 120;
 
-// One row per key: a move adds Delta to one eye field; a rotation (Eye null) writes the shared
-// steps first, so a running rotation timer continues with them, then adds them to the angles.
-struct TKeyRow {
-    int Key;
+// One row per step, in TCameraStep's order: a move adds Delta to one eye field; a rotation (Eye
+// null) sets the shared steps.
+struct TCameraStepRow {
     float TViewCamera::*Eye;
     float Delta;
     float PitchStep;
     float YawStep;
 };
 
-constexpr TKeyRow kKeys[] = {
-    {'W', &TViewCamera::EyeY, -kMove, 0, 0},
-    {'X', &TViewCamera::EyeY, kMove, 0, 0},
-    {'A', &TViewCamera::EyeX, kMove, 0, 0},
-    {'D', &TViewCamera::EyeX, -kMove, 0, 0},
-    {'K', &TViewCamera::EyeZ, -kMove, 0, 0},
-    {'L', &TViewCamera::EyeZ, kMove, 0, 0},
-    {'Q', nullptr, 0, -kTurn, 0},
-    {'E', nullptr, 0, kTurn, 0},
-    {'Z', nullptr, 0, 0, kTurn},
-    {'C', nullptr, 0, 0, -kTurn},
+constexpr TCameraStepRow kCameraSteps[] = {
+    {&TViewCamera::EyeY, -kMove, 0, 0}, // Up
+    {&TViewCamera::EyeY, kMove, 0, 0},  // Down
+    {&TViewCamera::EyeX, kMove, 0, 0},  // Left
+    {&TViewCamera::EyeX, -kMove, 0, 0}, // Right
+    {&TViewCamera::EyeZ, -kMove, 0, 0}, // ZoomIn
+    {&TViewCamera::EyeZ, kMove, 0, 0},  // ZoomOut
+    {nullptr, 0, -kTurn, 0},            // PitchDown
+    {nullptr, 0, kTurn, 0},             // PitchUp
+    {nullptr, 0, 0, kTurn},             // YawLeft
+    {nullptr, 0, 0, -kTurn},            // YawRight
 };
 
 } // namespace
 
-bool ApplyKeyStep(int keyCode, TViewCamera& camera, TNavigationState& steps) {
-    for (const TKeyRow& row : kKeys) {
-        if (row.Key != keyCode) continue;
-        if (row.Eye != nullptr) {
-            camera.*row.Eye += row.Delta;
-        } else {
-            steps.PitchStep = row.PitchStep;
-            steps.YawStep = row.YawStep;
-            camera.Pitch += steps.PitchStep;
-            camera.Yaw += steps.YawStep;
-        }
-        return true;
+void ApplyCameraStep(TCameraStep step, TViewCamera& camera, TNavigationState& steps) {
+    const TCameraStepRow& row = kCameraSteps[static_cast<int>(step)];
+    if (row.Eye != nullptr) {
+        camera.*row.Eye += row.Delta;
+        return;
     }
-    return false;
+    steps.PitchStep = row.PitchStep;
+    steps.YawStep = row.YawStep;
+    camera.Pitch += steps.PitchStep;
+    camera.Yaw += steps.YawStep;
 }
 
 THoldTimer HoldButtonDown(THoldButton button, TNavigationState& steps) {

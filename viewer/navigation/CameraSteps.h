@@ -4,10 +4,12 @@
 
 #include "navigation/NavigationState.h"
 
-// Applies the row of the navigation keys W X A D K L Q E Z C for a key code (the letter's
-// upper-case code, which is also Qt's key code whatever the case and modifiers). False, and
-// nothing changed, for every other key.
-bool ApplyKeyStep(int keyCode, TViewCamera& camera, TNavigationState& steps);
+// The ten fixed steps of the navigation keys; the key table (KeyTable.cpp) says which key gives
+// which (W X A D K L Q E Z C in this order).
+enum class TCameraStep { Up, Down, Left, Right, ZoomIn, ZoomOut, PitchDown, PitchUp, YawLeft, YawRight };
+// A move adds 10 to one eye field; a turn writes the shared steps first, so a running rotation
+// timer continues with them, then adds them to the angles.
+void ApplyCameraStep(TCameraStep step, TViewCamera& camera, TNavigationState& steps);
 
 // The four 10 ms repeat timers and the ten press-and-hold buttons that start them.
 enum class THoldTimer { Timer1, Timer2, Timer3, Timer4 }; // horizontal, vertical, zoom, rotation

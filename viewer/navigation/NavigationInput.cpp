@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "KeyTable.h"
+
 namespace {
 
 constexpr int kHoldInterval = 10; // ms
@@ -60,6 +62,11 @@ void TNavigationInput::MouseMove(TMouseButtons held, int x, int y) {
 
 void TNavigationInput::Wheel(int angleDelta) {
     ApplyWheelNotches(WheelNotches(angleDelta, wheelRemainder_), camera_);
+    requestFrame_();
+}
+
+void TNavigationInput::CameraStep(TCameraStep step) {
+    ApplyCameraStep(step, camera_, steps_);
     requestFrame_();
 }
 

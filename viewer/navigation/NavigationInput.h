@@ -32,6 +32,7 @@ class TNavigationInput : public QObject {
     void Wheel(int angleDelta);
     // A camera key (W X A D K L Q E Z C); false and nothing changed for any other key.
     bool KeyStep(int key);
+    void CameraStep(TCameraStep step);
 
     const TNavigationState& Steps() const { return steps_; }
 

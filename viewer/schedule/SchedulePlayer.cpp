@@ -28,9 +28,11 @@ void TSchedulePlayer::Attach(const T3DModel& model, TDateTime referenceDate) {
 }
 
 void TSchedulePlayer::Detach() {
+    const bool playing = Playing();
     timer_->stop();
     model_ = nullptr;
     states_.clear();
+    if (playing) emit PlayingChanged(false);
 }
 
 void TSchedulePlayer::SetPosition(TDateTime date) {
