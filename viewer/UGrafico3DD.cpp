@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
-#include <QWheelEvent>
 #include <QWindow>
 #include <array>
 #include <exception>
@@ -32,6 +31,7 @@
 #include "TextFormats.h"
 #include "UglContext.h"
 #include "ViewSwitches.h"
+#include "WindowEvents.h"
 #include "WindowMenus.h"
 #include "WindowPlacement.h"
 #include "WindowStateRules.h"
@@ -357,23 +357,9 @@ void TFGrafico3DD::teardown() {
 
 bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (holdButtonEvent(watched, event)) return false;
-    if (watched == Panel1) return panelEvent(event);
-    if (watched == Panel2) return navigatorEvent(event);
     // The window manager adds its frame after the first layout, and says so with a move: the
     // layout rule reads the outer width, so it runs again.
     if (watched == this && type == QEvent::Move) FormResize();
-    if ((watched == LTitulo || watched == Label3) && type == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const auto* label = static_cast<QLabel*>(watched);
-        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-            if (label == LTitulo)
-                LTituloClick();
-            else // the position line opens the step menu just below itself
-                PopupMenu2->popup(Label3->mapToGlobal(QPoint(0, Label3->height())));
-        }
-        return false;
-    }
     // A key while a menu is open: the rows that act there close the menus and act once; other
     // keys stay the menu's.
     if (type == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr) {
@@ -410,107 +396,9 @@ bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
     return false; // never consumed: the focused control gets the key as well
 }
 
-namespace {
-
-struct THoldWiring {
-    QToolButton* Ui::FGrafico3DD::*Button;
-    void (TFGrafico3DD::*Down)();
-    void (TFGrafico3DD::*Up)();
-};
-
-using W = TFGrafico3DD;
-using U = Ui::FGrafico3DD;
-const THoldWiring kHoldButtons[] = {
-    {&U::SpeedButton1, &W::SpeedButton1MouseDown, &W::SpeedButton1MouseUp},
-    {&U::SpeedButton4, &W::SpeedButton4MouseDown, &W::SpeedButton1MouseUp},
-    {&U::SpeedButton2, &W::SpeedButton2MouseDown, &W::SpeedButton3MouseUp},
-    {&U::SpeedButton3, &W::SpeedButton3MouseDown, &W::SpeedButton3MouseUp},
-    {&U::SpeedButton5, &W::SpeedButton5MouseDown, &W::SpeedButton5MouseUp},
-    {&U::SpeedButton6, &W::SpeedButton6MouseDown, &W::SpeedButton5MouseUp},
-    {&U::SpeedButton8, &W::SpeedButton8MouseDown, &W::SpeedButton8MouseUp},
-    {&U::SpeedButton9, &W::SpeedButton9MouseDown, &W::SpeedButton8MouseUp},
-    {&U::SpeedButton12, &W::SpeedButton12MouseDown, &W::SpeedButton8MouseUp},
-    {&U::SpeedButton13, &W::SpeedButton13MouseDown, &W::SpeedButton8MouseUp},
-};
-
-} // namespace
-
+// The window's own filter takes its moves, the keys on its open menus and, once shown, the keys and
+// frames of its QWindow (FormShow); the mouse on its controls goes to TWindowEvents.
 void TFGrafico3DD::watchInput() {
-    for (const THoldWiring& wiring : kHoldButtons)
-        (this->*wiring.Button)->installEventFilter(this);
-    Panel1->installEventFilter(this);
-    Panel2->installEventFilter(this);
-    LTitulo->installEventFilter(this);
-    Label3->installEventFilter(this);
-    installEventFilter(this); // moves
-}
-
-bool TFGrafico3DD::holdButtonEvent(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    for (const THoldWiring& wiring : kHoldButtons) {
-        if (watched != this->*wiring.Button) continue;
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) (this->*wiring.Down)();
-        // A button hidden while held (the navigator closed by F10) gets no release: stop anyway.
-        if (type == QEvent::MouseButtonRelease || type == QEvent::Hide) (this->*wiring.Up)();
-        return true;
-    }
-    return false;
-}
-
-bool TFGrafico3DD::panelEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        Panel1MouseDown(at.x(), at.y());
-        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
-            Panel1DblClick();
-        return false;
-    }
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        Panel1MouseMove(mouse->buttons(), at.x(), at.y());
-        return false;
-    }
-    case QEvent::MouseButtonRelease: {
-        // The context-menu gesture: the right button's release, as on the desktop it comes from.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton) PopupMenu1->popup(mouse->globalPosition().toPoint());
-        return false;
-    }
-    case QEvent::Wheel:
-        Panel1MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Mouse events on the navigator, its own or passed up by its controls, stop here: they never
-// reach the render panel below.
-bool TFGrafico3DD::navigatorEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        navPressOnBackground_ = Panel2->childAt(at) == nullptr;
-        if (navPressOnBackground_) Panel2MouseDown(at.x(), at.y());
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        if (navPressOnBackground_) Panel2MouseUp(at.x(), at.y());
-        navPressOnBackground_ = false;
-        if (mouse->button() == Qt::RightButton) PopupMenu1->popup(mouse->globalPosition().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-        return true;
-    default:
-        return false;
-    }
+    installEventFilter(this);
+    events_ = std::make_unique<TWindowEvents>(*this);
 }

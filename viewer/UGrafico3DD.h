@@ -19,7 +19,8 @@
 // list, the loading sequence's end) asks for one itself.
 //
 // Keys: one table (KeyTable.h) for the window's key filter and the menus' filter. Menus: one
-// table type (WindowMenus.h) for PopupMenu1 and PopupMenu2.
+// table type (WindowMenus.h) for PopupMenu1 and PopupMenu2. The mouse on the panels, the hold
+// buttons and the labels: TWindowEvents, into the handlers below.
 //
 // Files: UGrafico3DD.cpp the window's life (creation, loading, frames, layout, events, close),
 // WindowFilters.cpp the filters and the object list, WindowHandlers.cpp the forwards of the
@@ -50,6 +51,7 @@ class ITextureService;
 class TDifferenceEditor;
 class TNavigationInput;
 class TSchedulePlayer;
+class TWindowEvents;
 struct TKeyPress;
 struct TKeyRow;
 
@@ -246,9 +248,6 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void makeContextCurrent(); // when there is a context to make current
     void failStart(const QString& message, int exitCode);
     void teardown();
-    bool panelEvent(QEvent* event);     // mouse on Panel1
-    bool navigatorEvent(QEvent* event); // mouse on Panel2
-    bool holdButtonEvent(QObject* watched, QEvent* event);
     // WindowFilters.cpp
     void connectControls();
     void setListChecked(int row, bool checked);
@@ -271,6 +270,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     std::unique_ptr<TNavigationInput> navigation_;
     std::unique_ptr<TDifferenceEditor> differenceEditor_;
     std::unique_ptr<TSchedulePlayer> player_;
+    std::unique_ptr<TWindowEvents> events_;
     QTimer* Timer5 = nullptr;        // the one-shot loading timer
     QFrame* panelStandIn_ = nullptr; // in Panel1's place when there is no OpenGL
     std::unique_ptr<IMessageSink> messageSink_;
@@ -284,8 +284,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     bool closePending_ = false;
     bool tornDown_ = false;
     int framesDrawn_ = 0;
-    QSize viewportSize_;                // the panel size the viewport and projection were last set for
-    bool settingChecks_ = false;        // check boxes changed by the program, not the user
-    bool checkToggledInPress_ = false;  // this mouse press toggled a check box, not an item click
-    bool navPressOnBackground_ = false; // the press on Panel2 was on its own background
+    QSize viewportSize_;               // the panel size the viewport and projection were last set for
+    bool settingChecks_ = false;       // check boxes changed by the program, not the user
+    bool checkToggledInPress_ = false; // this mouse press toggled a check box, not an item click
 };

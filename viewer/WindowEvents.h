@@ -1,0 +1,28 @@
+// The mouse on the main window's controls that Qt gives no signal for: the render panel Panel1
+// (press, drag, release, double-click, wheel), the navigator Panel2 (dragged by its background),
+// the ten press-and-hold buttons and the two clickable labels. Each event goes to the window's
+// handler of that name; nothing here keeps state but the navigator's press.
+#pragma once
+
+#include <QObject>
+
+class QEvent;
+class TFGrafico3DD;
+
+class TWindowEvents : public QObject {
+  public:
+    // Watches the window's controls from now on.
+    explicit TWindowEvents(TFGrafico3DD& window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool holdButtonEvent(QObject* watched, QEvent* event);
+    bool panelEvent(QEvent* event);
+    bool navigatorEvent(QEvent* event);
+    void labelEvent(QObject* watched, QEvent* event);
+
+    TFGrafico3DD& window_;
+    bool navPressOnBackground_ = false; // the press on Panel2 was on its own background
+};
