@@ -1,12 +1,11 @@
 // Every key the main window acts on, once: which action it runs and when it may. Both of the
 // window's key filters (the window's own, and the one on its open menus) dispatch through
-// KeyActionFor, and the menus show the key of an item's action from KeyText, so a key has one
+// KeyRowFor, and the menus show the key of an item's action from KeyText, so a key has one
 // meaning and fires once by construction. No widgets; tested without a display.
 #pragma once
 
 #include <QChar>
 #include <QString>
-#include <optional>
 #include <span>
 
 #include "navigation/CameraSteps.h"
@@ -66,6 +65,7 @@ QChar TypedCharacter(int key, const QString& text);
 // The key a menu item of this action shows beside its caption ("F10", "PgDown"); empty for none.
 QString KeyText(TKeyAction action);
 
-// The camera step of a navigation key (W X A D K L Q E Z C, any case or modifiers). False, and
-// nothing changed, for every other key.
+// The camera step the table gives a navigation key (W X A D K L Q E Z C, any case or
+// modifiers), applied; false, and nothing changed, for every other key. The rules' tests state the
+// steps by key through it.
 bool ApplyKeyStep(int keyCode, TViewCamera& camera, TNavigationState& steps);

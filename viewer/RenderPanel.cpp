@@ -111,8 +111,8 @@ void TRenderPanel::paintGL() {
     inPaint_ = true;
     if (frameHandler_ && !released_) frameHandler_();
     inPaint_ = false;
-    // Until the scene's first frame, the panel is black behind its caption. Only the clear runs
-    // here: the clear colour and every other state belong to the scene.
+    // Until the scene's first frame, the panel shows the clear colour (the chosen background)
+    // behind its caption. Only the clear runs here: every state belongs to the frame handler.
     if (!frameShown_) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

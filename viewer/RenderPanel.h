@@ -11,18 +11,17 @@
 // Usage by the main window:
 //   Panel1 = new TRenderPanel(this);       // placed with setGeometry like any widget
 //   Panel1->SetCaption(QStringLiteral("O carregamento pode demorar ..."));
-//   Panel1->SetFrameHandler([this] { MakeCurrent(); RenderFrame(*this, Model.get()); });
-//   Panel1->SetResizeHandler([this](int w, int h) { MakeCurrent(); SetViewport(w, h); });
+//   Panel1->SetFrameHandler([this] { ApplicationEvents1Idle(); }); // MakeCurrent, RenderFrame
 //   FormShow: CreateRenderContext(*Panel1, messages); // makes the widget's context if Qt has not yet
 //   idle:     Panel1->update();
 //   close:    destroy the model (its textures), then ReleaseRenderContext().
 //   picture:  QImage image = Panel1->GrabPicture(); // draws once more, opaque RGB32, panel size
-// Draw frames only through the frame handler (paintGL). GL calls outside it (loading, menu
-// switches) are fine after MakeCurrent(). Qt sets the GL viewport to the panel's size before every
-// paintGL. Keep the panel in the same top-level window for its whole life: moving a QOpenGLWidget to
-// another top-level window makes Qt recreate its context, and the textures would be lost. A panel
-// destroyed while it holds the context releases it (ForgetRenderSurface), so later operations do
-// nothing.
+// Draw frames only through the frame handler (paintGL); the window makes no other GL call than its
+// texture uploads and deletions. Qt sets the GL viewport to the panel's size in device pixels
+// before every paintGL. SetResizeHandler is there for a user that wants resizeGL. Keep the panel in the same
+// top-level window for its whole life: moving a QOpenGLWidget to another top-level window makes Qt recreate
+// its context, and the textures would be lost. A panel destroyed while it holds the context releases it
+// (ForgetRenderSurface), so later operations do nothing.
 #pragma once
 
 #include <QImage>

@@ -92,6 +92,7 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
 }
 
 TFGrafico3DD::~TFGrafico3DD() {
+    events_.reset(); // no mouse routing while the controls go
     teardown();
     if (panelStandIn_) delete Panel1; // out of the widget tree, so not deleted with the window
 }
@@ -228,7 +229,8 @@ void TFGrafico3DD::ApplicationEvents1Idle() {
         ApplyViewSwitches(*this);
         return;
     }
-    const QSize size = Panel1->size();
+    // Device pixels, as Qt sets the viewport just before this paint.
+    const QSize size = Panel1->size() * Panel1->devicePixelRatioF();
     if (!sceneStateSet_) {
         // The fixed lighting, material and blending state and the viewport, once, before the loaded
         // scene's first frame; the lights' positions follow the camera of this moment.
@@ -304,7 +306,7 @@ void TFGrafico3DD::FormResize() {
     SpeedButton14->move(lefts.SpeedButton14, SpeedButton14->y());
     LTitulo->move(lefts.LTitulo, LTitulo->y());
     placeBottomBandLabels();
-    // The viewport follows in the render panel's resize handler, once its framebuffer has the size.
+    // The viewport and projection follow in the next frame (ApplicationEvents1Idle).
 }
 
 // The quantity text and the schedule label stay clear of the controls group (BottomBandLayout).

@@ -2,16 +2,17 @@
 // component names, and its handlers keep the system's names; each handler is a short forward into
 // one of the parts the window owns or into a plain rule:
 //
-//   TFGrafico3DD ──owns──> TNavigationInput   hold timers Timer1..4, mouse rule, wheel, key steps
+//   TFGrafico3DD ──owns──> TNavigationInput   hold timers Timer1..4, mouse rule, wheel, camera steps
 //        │                 TDifferenceEditor  RadioGroup1 + UpDown1 -> TargetDiffX..Z
 //        │                 TSchedulePlayer    ReportDate, the step, 4D mode, ghosts, states, legend,
 //        │                                    playback (Timer6)
+//        │                 TWindowEvents      the mouse on Panel1, Panel2, the hold buttons, the labels
 //        │                 T3DModel, the message sink, the texture service
 //        ├─ inherits the records TViewCamera (EyeX..Yaw) and TViewSwitches (lights, shading,
 //        │  BackgroundR..B): its own fields, which the frame reads
 //        └─ Panel1 (TRenderPanel): paintGL -> ApplicationEvents1Idle -> RenderFrame, the only
-//           place the window's GL runs besides the texture service; every handler stores a
-//           choice and calls RequestFrame.
+//           place the window's GL runs besides the texture service (and the context's own
+//           creation and release); every handler stores a choice and calls RequestFrame.
 //
 // Frames: nothing is redrawn continuously. A key, a mouse press, release or double-click, or a
 // drag that reaches the window gets one frame from the event filter, after its handler ran. Every
@@ -22,9 +23,10 @@
 // table type (WindowMenus.h) for PopupMenu1 and PopupMenu2. The mouse on the panels, the hold
 // buttons and the labels: TWindowEvents, into the handlers below.
 //
-// Files: UGrafico3DD.cpp the window's life (creation, loading, frames, layout, events, close),
-// WindowFilters.cpp the filters and the object list, WindowHandlers.cpp the forwards of the
-// navigation, view, schedule and 4D handlers.
+// The window's own member definitions: UGrafico3DD.cpp its life (creation, loading, frames,
+// layout, its key filter, close), WindowFilters.cpp the filters and the object list,
+// WindowHandlers.cpp the forwards of the navigation, view, schedule and 4D handlers. Beside them:
+// WindowEvents, WindowMenus, KeyTable and NoGlStandIn (the panel without OpenGL).
 #pragma once
 
 #include <QSize>

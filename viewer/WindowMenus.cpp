@@ -81,7 +81,7 @@ void addItem(TFGrafico3DD& window, QMenu& parent, const TMenuRow& row) {
     if (row.Key != None) text += QLatin1Char('\t') + KeyText(row.Key);
     QAction* action = parent.addAction(text);
     action->setObjectName(QString::fromLatin1(row.Name));
-    action->setCheckable(row.Checkable); // the window shows the state it holds (ShowViewState)
+    action->setCheckable(row.Checkable); // the window shows the state it holds (showViewState)
     if (row.Picture) action->setIcon(GlyphIcon(TGlyph::Bulb));
     action->setEnabled(row.Enabled);
     if (row.Click != nullptr) QObject::connect(action, &QAction::triggered, &window, row.Click);

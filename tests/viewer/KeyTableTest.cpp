@@ -95,6 +95,9 @@ TEST(KeyTableRows, MenusShowTheKeyOfTheirAction) {
     EXPECT_EQ(KeyText(Avancar), QStringLiteral("PgDown"));
     EXPECT_EQ(KeyText(Voltar), QStringLiteral("PgUp"));
     EXPECT_EQ(KeyText(Reproduzir), QStringLiteral("F12"));
+    EXPECT_EQ(KeyText(Simulacao4D), QStringLiteral("F9"));
+    EXPECT_EQ(KeyText(Diario), QStringLiteral("F5"));
+    EXPECT_EQ(KeyText(Mensal), QStringLiteral("F8"));
     EXPECT_EQ(KeyText(None), QString());
 }
 

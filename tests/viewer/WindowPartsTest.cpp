@@ -72,11 +72,13 @@ TEST_F(NavigationInputTest, DragWheelAndKeysMoveTheCameraAndAskForAFrame) {
     input.Wheel(60);
     EXPECT_EQ(camera.EyeZ, 760);
 
-    EXPECT_TRUE(input.KeyStep(Qt::Key_W));
-    EXPECT_EQ(camera.EyeY, 140);
     const int before = frames;
-    EXPECT_FALSE(input.KeyStep(Qt::Key_F1));
-    EXPECT_EQ(frames, before);
+    input.CameraStep(TCameraStep::Up); // W
+    EXPECT_EQ(camera.EyeY, 140);
+    input.CameraStep(TCameraStep::YawRight); // C: also the step a running rotation timer adds
+    EXPECT_EQ(camera.Yaw, -125);
+    EXPECT_EQ(input.Steps().YawStep, -5);
+    EXPECT_EQ(frames, before + 2);
 }
 
 // ---- Difference editor ----
@@ -186,8 +188,14 @@ TEST_F(SchedulePlayerTest, ModeGivesStatesAndALegendOnlyOnceAttached) {
 }
 
 TEST_F(SchedulePlayerTest, PlaybackTurnsTheModeOnStepsAndStopsAtTheEnd) {
-    player.TogglePlayback(); // not loaded: stays stopped
-    EXPECT_FALSE(player.Playing());
+    {
+        // Not loaded: stays stopped, and says so, so the item Qt has just ticked is cleared.
+        QSignalSpy stopped(&player, &TSchedulePlayer::PlayingChanged);
+        player.TogglePlayback();
+        EXPECT_FALSE(player.Playing());
+        ASSERT_EQ(stopped.size(), 1);
+        EXPECT_FALSE(stopped[0][0].toBool());
+    }
     player.Attach(model, kReference);
     QSignalSpy playing(&player, &TSchedulePlayer::PlayingChanged);
     player.SetPosition(day("20/01/2016")); // at the end: the next play starts over

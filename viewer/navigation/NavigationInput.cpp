@@ -2,8 +2,6 @@
 
 #include <QTimer>
 
-#include "KeyTable.h"
-
 namespace {
 
 constexpr int kHoldInterval = 10; // ms
@@ -68,10 +66,4 @@ void TNavigationInput::Wheel(int angleDelta) {
 void TNavigationInput::CameraStep(TCameraStep step) {
     ApplyCameraStep(step, camera_, steps_);
     requestFrame_();
-}
-
-bool TNavigationInput::KeyStep(int key) {
-    if (!ApplyKeyStep(key, camera_, steps_)) return false;
-    requestFrame_();
-    return true;
 }

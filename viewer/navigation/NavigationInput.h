@@ -1,5 +1,5 @@
 // The navigation input the main window owns: the four 10 ms hold timers and the steps they add,
-// the mouse on the render panel, the wheel and the key steps. It moves the camera it is given
+// the mouse on the render panel, the wheel and the keys' camera steps. It moves the camera it is given
 // and asks for a frame after every change; the rules themselves are CameraSteps and MouseRule.
 #pragma once
 
@@ -30,8 +30,7 @@ class TNavigationInput : public QObject {
     void MouseMove(TMouseButtons held, int x, int y);
     // Eighths of a degree, forward positive; partial notches add up.
     void Wheel(int angleDelta);
-    // A camera key (W X A D K L Q E Z C); false and nothing changed for any other key.
-    bool KeyStep(int key);
+    // One camera step of a navigation key (the key table gives the step).
     void CameraStep(TCameraStep step);
 
     const TNavigationState& Steps() const { return steps_; }
