@@ -28,6 +28,9 @@ inline void SetInitialView(TViewCamera& camera) {
     camera.Yaw = -122;
 }
 
+// The four scene lights, GL_LIGHT0..GL_LIGHT3, as indexes of TViewSwitches::LightOn.
+inline constexpr int kLightNorte = 0, kLightLeste = 1, kLightSul = 2, kLightOeste = 3;
+
 // The lights, the shading and the clear colour the user chose. The main window inherits them
 // (BackgroundR ... are its own fields); each frame applies them before it clears.
 struct TViewSwitches {

@@ -58,6 +58,22 @@ std::span<const TKeyRow> KeyRows() {
     return kRows;
 }
 
+TKeyPress KeyDown(int key, bool loaded, bool autoRepeat, bool menuOpen) {
+    TKeyPress press;
+    press.Key = key;
+    press.Loaded = loaded;
+    press.AutoRepeat = autoRepeat;
+    press.MenuOpen = menuOpen;
+    return press;
+}
+
+TKeyPress KeyTyped(QChar character, bool loaded) {
+    TKeyPress press;
+    press.Typed = character;
+    press.Loaded = loaded;
+    return press;
+}
+
 const TKeyRow* KeyRowFor(const TKeyPress& press) {
     for (const TKeyRow& row : kRows) {
         if (!matches(row, press)) continue;
@@ -82,9 +98,7 @@ QString KeyText(TKeyAction action) {
 }
 
 bool ApplyKeyStep(int keyCode, TViewCamera& camera, TNavigationState& steps) {
-    TKeyPress press;
-    press.Key = keyCode;
-    const TKeyRow* row = KeyRowFor(press);
+    const TKeyRow* row = KeyRowFor(KeyDown(keyCode, false, false, false));
     if (row == nullptr || row->Action != CameraStep) return false;
     ApplyCameraStep(row->Step, camera, steps);
     return true;

@@ -55,6 +55,9 @@ struct TKeyPress {
     bool MenuOpen = false;
 };
 
+TKeyPress KeyDown(int key, bool loaded, bool autoRepeat, bool menuOpen);
+TKeyPress KeyTyped(QChar character, bool loaded);
+
 // The row a press runs, null when no row allows it.
 const TKeyRow* KeyRowFor(const TKeyPress& press);
 

@@ -15,23 +15,23 @@ bool OpenGlAvailable() {
 }
 
 QFrame* ReplaceRenderPanel(TFGrafico3DD& window) {
-    TFGrafico3DD* w = &window;
-    auto* standIn = new QFrame(w);
+    auto* standIn = new QFrame(&window);
     standIn->setObjectName(QStringLiteral("Panel1StandIn"));
-    standIn->setGeometry(w->Panel1->geometry());
+    standIn->setGeometry(window.Panel1->geometry());
     standIn->setStyleSheet(QStringLiteral("#Panel1StandIn { background: black; }"));
     standIn->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(standIn, &QWidget::customContextMenuRequested, w,
-                     [w, standIn](const QPoint& pos) { w->PopupMenu1->popup(standIn->mapToGlobal(pos)); });
+    QObject::connect(
+        standIn, &QWidget::customContextMenuRequested, &window,
+        [&window, standIn](const QPoint& pos) { window.PopupMenu1->popup(standIn->mapToGlobal(pos)); });
     QLabel* caption = CreatePanelCaption(standIn);
     caption->setText(kPanelCaption);
     caption->setObjectName(QStringLiteral("Panel1StandInCaption"));
     caption->setGeometry(standIn->rect());
-    const bool navigatorHidden = w->Panel2->isHidden();
-    w->Panel2->setParent(standIn);
-    w->Panel2->setVisible(!navigatorHidden);
-    standIn->stackUnder(w->Panel_Inf);
-    w->Panel1->hide();
-    w->Panel1->setParent(nullptr);
+    const bool navigatorHidden = window.Panel2->isHidden();
+    window.Panel2->setParent(standIn);
+    window.Panel2->setVisible(!navigatorHidden);
+    standIn->stackUnder(window.Panel_Inf);
+    window.Panel1->hide();
+    window.Panel1->setParent(nullptr);
     return standIn;
 }

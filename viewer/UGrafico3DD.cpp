@@ -231,17 +231,14 @@ void TFGrafico3DD::ApplicationEvents1Idle() {
     }
     // Device pixels, as Qt sets the viewport just before this paint.
     const QSize size = Panel1->size() * Panel1->devicePixelRatioF();
-    if (!sceneStateSet_) {
+    if (!viewportSize_.isValid()) {
         // The fixed lighting, material and blending state and the viewport, once, before the loaded
         // scene's first frame; the lights' positions follow the camera of this moment.
         InitSceneState(*this, size.width(), size.height());
-        sceneStateSet_ = true;
-        viewportSize_ = size;
-    }
-    if (size != viewportSize_) {
+    } else if (size != viewportSize_) {
         SetViewport(size.width(), size.height());
-        viewportSize_ = size;
     }
+    viewportSize_ = size;
     RenderFrame(*this, Model.get(), player_->View4D(), this);
     ++framesDrawn_;
 }
@@ -366,12 +363,7 @@ bool TFGrafico3DD::eventFilter(QObject* watched, QEvent* event) {
     // keys stay the menu's.
     if (type == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        TKeyPress press;
-        press.Key = key->key();
-        press.Loaded = Ready;
-        press.AutoRepeat = key->isAutoRepeat();
-        press.MenuOpen = true;
-        return runKey(press);
+        return runKey(KeyDown(key->key(), Ready, key->isAutoRepeat(), true));
     }
     if (watched == windowHandle()) {
         switch (type) {

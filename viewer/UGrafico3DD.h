@@ -281,12 +281,13 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     bool startFailed_ = false;
     bool contextCreated_ = false; // CreateRenderContext ran and succeeded
     bool contextTried_ = false;
-    bool sceneStateSet_ = false; // InitSceneState ran in the first frame of the loaded scene
     bool loading_ = false;
     bool closePending_ = false;
     bool tornDown_ = false;
     int framesDrawn_ = 0;
-    QSize viewportSize_;               // the panel size the viewport and projection were last set for
+    // The size the viewport and projection were last set for; invalid until the loaded scene's
+    // first frame has set the fixed scene state.
+    QSize viewportSize_;
     bool settingChecks_ = false;       // check boxes changed by the program, not the user
     bool checkToggledInPress_ = false; // this mouse press toggled a check box, not an item click
 };

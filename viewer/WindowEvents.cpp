@@ -67,34 +67,31 @@ bool TWindowEvents::holdButtonEvent(QObject* watched, QEvent* event) {
     return false;
 }
 
+// The context-menu gesture: the right button's release, as on the desktop it comes from.
+void TWindowEvents::popupOnRightRelease(const QMouseEvent& mouse) {
+    if (mouse.button() == Qt::RightButton) window_.PopupMenu1->popup(mouse.globalPosition().toPoint());
+}
+
 bool TWindowEvents::panelEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const QPoint at = pointOf(event);
-        window_.Panel1MouseDown(at.x(), at.y());
-        if (event->type() == QEvent::MouseButtonDblClick &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            window_.Panel1DblClick();
-        return false;
-    }
-    case QEvent::MouseMove: {
-        const QPoint at = pointOf(event);
-        window_.Panel1MouseMove(static_cast<QMouseEvent*>(event)->buttons(), at.x(), at.y());
-        return false;
-    }
-    case QEvent::MouseButtonRelease: {
-        // The context-menu gesture: the right button's release, as on the desktop it comes from.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton) window_.PopupMenu1->popup(mouse->globalPosition().toPoint());
-        return false;
-    }
-    case QEvent::Wheel:
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Wheel) {
         window_.Panel1MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
-    default:
-        return false;
     }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto& mouse = *static_cast<const QMouseEvent*>(event);
+    const QPoint at = mouse.position().toPoint();
+    if (type == QEvent::MouseMove) {
+        window_.Panel1MouseMove(mouse.buttons(), at.x(), at.y());
+    } else if (type == QEvent::MouseButtonRelease) {
+        popupOnRightRelease(mouse);
+    } else {
+        window_.Panel1MouseDown(at.x(), at.y());
+        if (type == QEvent::MouseButtonDblClick && mouse.button() == Qt::LeftButton) window_.Panel1DblClick();
+    }
+    return false;
 }
 
 // Mouse events on the navigator, its own or passed up by its controls, stop here: they never
@@ -109,11 +106,10 @@ bool TWindowEvents::navigatorEvent(QEvent* event) {
         return true;
     }
     case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = pointOf(event);
         if (navPressOnBackground_) window_.Panel2MouseUp(at.x(), at.y());
         navPressOnBackground_ = false;
-        if (mouse->button() == Qt::RightButton) window_.PopupMenu1->popup(mouse->globalPosition().toPoint());
+        popupOnRightRelease(*static_cast<const QMouseEvent*>(event));
         return true;
     }
     case QEvent::MouseMove:
@@ -128,11 +124,10 @@ bool TWindowEvents::navigatorEvent(QEvent* event) {
 // opens the step menu just below itself.
 void TWindowEvents::labelEvent(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease) return;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    QLabel* label = watched == window_.LTitulo  ? window_.LTitulo
-                    : watched == window_.Label3 ? window_.Label3
-                                                : nullptr;
-    if (label == nullptr || mouse->button() != Qt::LeftButton || !label->rect().contains(pointOf(event)))
+    if (watched != window_.LTitulo && watched != window_.Label3) return;
+    const auto* label = static_cast<const QLabel*>(watched);
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton ||
+        !label->rect().contains(pointOf(event)))
         return;
     if (label == window_.LTitulo)
         window_.LTituloClick();

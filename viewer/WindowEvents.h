@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QEvent;
+class QMouseEvent;
 class TFGrafico3DD;
 
 class TWindowEvents : public QObject {
@@ -22,6 +23,7 @@ class TWindowEvents : public QObject {
     bool panelEvent(QEvent* event);
     bool navigatorEvent(QEvent* event);
     void labelEvent(QObject* watched, QEvent* event);
+    void popupOnRightRelease(const QMouseEvent& mouse);
 
     TFGrafico3DD& window_;
     bool navPressOnBackground_ = false; // the press on Panel2 was on its own background

@@ -72,7 +72,8 @@ void TFGrafico3DD::showViewState() {
 }
 
 void TFGrafico3DD::showSwitches() {
-    const std::pair<QAction*, int> lights[] = {{Pop1k1, 0}, {Pop1k2, 2}, {Pop1k3, 1}, {Pop1k4, 3}};
+    const std::pair<QAction*, int> lights[] = {
+        {Pop1k1, kLightNorte}, {Pop1k2, kLightSul}, {Pop1k3, kLightLeste}, {Pop1k4, kLightOeste}};
     for (const auto& [item, light] : lights) {
         item->setChecked(LightOn[light]);
         item->setData(LightOn[light] ? 1 : 0);
@@ -92,18 +93,11 @@ void TFGrafico3DD::showStep(int stepDays) {
 // ---- Keys ----
 
 void TFGrafico3DD::FormKeyDown(int key, Qt::KeyboardModifiers /*shift: ignored*/, bool autoRepeat) {
-    TKeyPress press;
-    press.Key = key;
-    press.Loaded = Ready;
-    press.AutoRepeat = autoRepeat;
-    runKey(press);
+    runKey(KeyDown(key, Ready, autoRepeat, false));
 }
 
 void TFGrafico3DD::FormKeyPress(QChar key) {
-    TKeyPress press;
-    press.Typed = key;
-    press.Loaded = Ready;
-    runKey(press);
+    runKey(KeyTyped(key, Ready));
 }
 
 bool TFGrafico3DD::runKey(const TKeyPress& press) {
@@ -263,16 +257,16 @@ void TFGrafico3DD::switchLight(int light) {
     RequestFrame();
 }
 void TFGrafico3DD::Pop1k1Click() {
-    switchLight(0); // Norte
+    switchLight(kLightNorte);
 }
 void TFGrafico3DD::Pop1k2Click() {
-    switchLight(2); // Sul
+    switchLight(kLightSul);
 }
 void TFGrafico3DD::Pop1k3Click() {
-    switchLight(1); // Leste
+    switchLight(kLightLeste);
 }
 void TFGrafico3DD::Pop1k4Click() {
-    switchLight(3); // Oeste
+    switchLight(kLightOeste);
 }
 
 void TFGrafico3DD::Pop1fClick() {

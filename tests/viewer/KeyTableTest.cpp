@@ -15,19 +15,11 @@ constexpr bool kLoaded = true, kNotLoaded = false, kRepeat = true, kFirst = fals
                kNoMenu = false;
 
 TKeyPress down(int key, bool loaded, bool autoRepeat, bool menuOpen) {
-    TKeyPress press;
-    press.Key = key;
-    press.Loaded = loaded;
-    press.AutoRepeat = autoRepeat;
-    press.MenuOpen = menuOpen;
-    return press;
+    return KeyDown(key, loaded, autoRepeat, menuOpen);
 }
 
 TKeyPress typed(char16_t character, bool loaded) {
-    TKeyPress press;
-    press.Typed = QChar(character);
-    press.Loaded = loaded;
-    return press;
+    return KeyTyped(QChar(character), loaded);
 }
 
 struct KeyCase {

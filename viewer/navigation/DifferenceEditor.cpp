@@ -7,9 +7,7 @@
 TDifferenceEditor::TDifferenceEditor(std::array<QRadioButton*, 3> items, TUpDown& upDown, TViewCamera& camera,
                                      std::function<void()> requestFrame, QObject* parent)
     : QObject(parent), items_(items), upDown_(upDown), camera_(camera),
-      requestFrame_(std::move(requestFrame)) {
-    upDown_.SetRange({-100, 300, 10});
-}
+      requestFrame_(std::move(requestFrame)) {}
 
 int TDifferenceEditor::ChosenIndex() const {
     for (int i = 0; i < 3; ++i)

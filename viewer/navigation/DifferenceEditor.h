@@ -1,6 +1,7 @@
 // The origin-target difference editor: the three items of RadioGroup1 show the X, Y and Z
-// differences, and UpDown1 changes the chosen one by 10 within -100..300. It writes the camera's
-// TargetDiffX..Z and asks for a frame; the window's RadioGroup1Click and UpDown1Click forward here.
+// differences, and UpDown1 changes the chosen one within its range (TUpDownRange: -100..300 by 10). It writes
+// the camera's TargetDiffX..Z and asks for a frame; the window's RadioGroup1Click and UpDown1Click forward
+// here.
 #pragma once
 
 #include <QObject>

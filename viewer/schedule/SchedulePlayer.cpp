@@ -28,11 +28,9 @@ void TSchedulePlayer::Attach(const T3DModel& model, TDateTime referenceDate) {
 }
 
 void TSchedulePlayer::Detach() {
-    const bool playing = Playing();
-    timer_->stop();
+    if (Playing()) stop();
     model_ = nullptr;
     states_.clear();
-    if (playing) emit PlayingChanged(false);
 }
 
 void TSchedulePlayer::SetPosition(TDateTime date) {
@@ -71,7 +69,8 @@ bool TSchedulePlayer::Playing() const {
 
 void TSchedulePlayer::TogglePlayback() {
     if (Playing() || model_ == nullptr) {
-        stop();
+        stop(); // also clears the item a click has just ticked
+        refresh();
         return;
     }
     if (!mode4D_) {
@@ -87,14 +86,15 @@ void TSchedulePlayer::TogglePlayback() {
 
 void TSchedulePlayer::Tick() {
     Step(stepDays_, 1);
-    if (model_ != nullptr && position_ >= EndOfWorks(model_->Objects, referenceDate_)) stop();
-    requestFrame_();
+    if (model_ != nullptr && position_ >= EndOfWorks(model_->Objects, referenceDate_)) {
+        stop();
+        refresh(); // the legend no longer says it plays
+    }
 }
 
 void TSchedulePlayer::stop() {
     timer_->stop();
     emit PlayingChanged(false);
-    refresh();
 }
 
 void TSchedulePlayer::refresh() {

@@ -61,7 +61,7 @@ class TSchedulePlayer : public QObject {
     void PlayingChanged(bool playing);
 
   private:
-    void stop();
+    void stop();    // playback only; the caller refreshes
     void refresh(); // the states and the legend for the position; one frame
 
     TDateTime& position_;
