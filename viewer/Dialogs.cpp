@@ -1,5 +1,8 @@
 #include "Dialogs.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -49,12 +52,20 @@ class PrintingDialogs : public TDialogs {
 
   private:
     // One line per dialog: kind, caption and text separated by tabs, CR and LF written as \r, \n.
+    // With DIVARE_DIALOG_WAIT_MS the dialog then stays "open" that long, its event loop running
+    // as a modal box's would while the planner reads it.
     static void print(const char* kind, const QString& caption, const QString& text) {
         QString escaped = text;
         escaped.replace(QLatin1Char('\r'), QStringLiteral("\\r"))
             .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
         std::printf("%s\t%s\t%s\n", kind, caption.toUtf8().constData(), escaped.toUtf8().constData());
         std::fflush(stdout);
+        const int waitMs = qEnvironmentVariableIntValue("DIVARE_DIALOG_WAIT_MS");
+        if (waitMs > 0) {
+            QEventLoop open;
+            QTimer::singleShot(waitMs, &open, &QEventLoop::quit);
+            open.exec();
+        }
     }
 };
 

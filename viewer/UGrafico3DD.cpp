@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -145,6 +146,8 @@ void TFGrafico3DD::FormShow() {
         failStart(*problem, 1);
         return;
     }
+    // A box the context creation shows runs the event loop, and the loading timer with it.
+    const QScopedValueRollback showing(showing_, true);
     try {
         contextTried_ = true;
         TUnavailableSurface noGl;
@@ -168,6 +171,10 @@ void TFGrafico3DD::failStart(const QString& message, int exitCode) {
 
 void TFGrafico3DD::Timer5Timer() {
     Timer5->stop();
+    if (showing_) { // the first show's box is still open: load a second after it closes
+        Timer5->start();
+        return;
+    }
     if (!Model || tornDown_) return; // never shown, or the start failed
 
     loading_ = true;

@@ -278,6 +278,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     std::unique_ptr<IMessageSink> messageSink_;
     std::unique_ptr<ITextureService> textures_;
     bool shown_ = false;
+    bool showing_ = false; // FormShow is on the stack (a box of its own may be open)
     bool startFailed_ = false;
     bool contextCreated_ = false; // CreateRenderContext ran and succeeded
     bool contextTried_ = false;

@@ -225,6 +225,25 @@ TEST_F(ProgramTest, TheShippedProgramReadsNoDialogSwitchFromTheEnvironment) {
     EXPECT_TRUE(output(first).isEmpty());
 }
 
+// The planner reads the no-OpenGL box for longer than the loading timer's second: the scene still
+// loads once the box is closed.
+TEST_F(ProgramTest, WithoutOpenGlALongReadBoxStillLetsTheSceneLoad) {
+    WriteFixtureSite(site.path(), {"1Cconcreto", "gRio"});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    environment.insert(QStringLiteral("DIVARE_DIALOG_WAIT_MS"), QStringLiteral("1500"));
+    ASSERT_NO_FATAL_FAILURE(startIn(first, site.path(), {}, environment));
+    QString printed;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            printed += output(first);
+            return printed.contains(QStringLiteral("beep")) || first.state() != QProcess::Running;
+        },
+        20000))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("message\tSetPixelFormat\t"))) << printed.toStdString();
+}
+
 TEST_F(ProgramTest, WithoutOpenGlTheWindowSaysSoAndStillLoads) {
     WriteFixtureSite(site.path(), {"1Cconcreto", "gRio"});
     // The X server offers no GL to this process.
