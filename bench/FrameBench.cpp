@@ -243,12 +243,14 @@ int main(int argc, char** argv) {
     // schedule, so its objects take the five states in turn.
     std::vector<TState4D> states;
     TDateTime position = EncodeDate(2016, 10, 31);
-    ObjectStates4D(model->Objects, position, kReferenceDate, states);
+    const TDateTime statusDate = DefaultStatusDate(model->Objects, kReferenceDate);
+    ObjectStates4D(model->Objects, position, kReferenceDate, statusDate, states);
     if (!demo)
         for (std::size_t i = 0; i < states.size(); ++i)
-            states[i] = static_cast<TState4D>(i % 5);
-    QImage legend =
-        Legend4DPicture(position, true, false).convertToFormat(QImage::Format_RGBA8888).mirrored();
+            states[i] = static_cast<TState4D>(i % kState4DCount);
+    QImage legend = Legend4DPicture({position, statusDate, true, false, CountStates4D(states)})
+                        .convertToFormat(QImage::Format_RGBA8888)
+                        .mirrored();
     TView4D view4D{&states, true, legend.constBits(), legend.width(), legend.height()};
     auto frame4D = [&](benchmark::State& state) {
         for (auto _ : state) {
@@ -262,9 +264,10 @@ int main(int argc, char** argv) {
         for (auto _ : state) {
             position = StepSchedulePosition(position, kStepMonthly, direction);
             direction = -direction;
-            ObjectStates4D(model->Objects, position, kReferenceDate, states);
-            legend =
-                Legend4DPicture(position, true, false).convertToFormat(QImage::Format_RGBA8888).mirrored();
+            ObjectStates4D(model->Objects, position, kReferenceDate, statusDate, states);
+            legend = Legend4DPicture({position, statusDate, true, false, CountStates4D(states)})
+                         .convertToFormat(QImage::Format_RGBA8888)
+                         .mirrored();
             benchmark::DoNotOptimize(legend.constBits());
         }
     };

@@ -212,6 +212,7 @@ TObjectLook lookOf(TState4D state) {
     case TState4D::NotStarted:
         return TObjectLook::Ghost;
     case TState4D::AsToday:
+    case TState4D::NoDate:
     case TState4D::Finished:
         break;
     }

@@ -319,7 +319,7 @@ TEST_F(DemoSite, ScheduleReadsAsAtItsStatusDate) {
 
     // At the status date the 4D view shows every state.
     std::vector<TState4D> states;
-    ObjectStates4D(model_->Objects, statusDate, kReferenceDate, states);
+    ObjectStates4D(model_->Objects, statusDate, kReferenceDate, statusDate, states);
     for (TState4D state :
          {TState4D::AsToday, TState4D::NotStarted, TState4D::InExecution, TState4D::Finished, TState4D::Late})
         EXPECT_NE(std::count(states.begin(), states.end(), state), 0) << static_cast<int>(state);

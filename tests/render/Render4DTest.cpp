@@ -66,7 +66,7 @@ TEST_F(Render4DTest, EachStateHasItsLook) {
     model_.Objects[3]->PlannedStart = EncodeDate(2016, 9, 1);
     model_.Objects[4]->PlannedStart = kReference;
     std::vector<TState4D> states;
-    ObjectStates4D(model_.Objects, kPosition, kReference, states);
+    ObjectStates4D(model_.Objects, kPosition, kReference, 0, states);
     ASSERT_EQ(states, (std::vector<TState4D>{TState4D::Finished, TState4D::InExecution, TState4D::Late,
                                              TState4D::NotStarted, TState4D::AsToday}));
 
@@ -107,7 +107,7 @@ TEST_F(Render4DTest, AGhostHidesNothingBehindIt) {
     behind->PlannedEnd = EncodeDate(2016, 2, 1);
     behind->Status = '0';
     std::vector<TState4D> states;
-    ObjectStates4D(model_.Objects, kPosition, kReference, states);
+    ObjectStates4D(model_.Objects, kPosition, kReference, 0, states);
     ASSERT_EQ(states[1], TState4D::NotStarted);
     ASSERT_EQ(states[5], TState4D::Finished);
     TView4D view;

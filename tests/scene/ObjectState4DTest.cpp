@@ -68,7 +68,7 @@ TEST_P(ObjectState4DTest, StateAtThePosition) {
     object.ActualStart = c.actualStart;
     object.ActualEnd = c.actualEnd;
     object.Status = c.status;
-    EXPECT_EQ(ObjectState4D(object, c.position, kReference), c.expected);
+    EXPECT_EQ(ObjectState4D(object, c.position, kReference, 0).State, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ObjectState4DTest, testing::ValuesIn(kCases),
@@ -93,12 +93,12 @@ TEST(ObjectStates4D, OneStatePerObjectAndTheEndOfTheWorks) {
     objects[2]->PlannedEnd = d(2019, 1, 1); // an always-shown object does not make the works longer
     objects.push_back(nullptr);
     std::vector<TState4D> states;
-    ObjectStates4D(objects, d(2016, 2, 15), kReference, states);
+    ObjectStates4D(objects, d(2016, 2, 15), kReference, 0, states);
     EXPECT_EQ(states, (std::vector<TState4D>{TState4D::Finished, TState4D::InExecution, TState4D::AsToday,
                                              TState4D::AsToday}));
-    EXPECT_EQ(EndOfWorks(objects, kReference), d(2016, 9, 9));
+    EXPECT_EQ(EndOfWorks(objects, kReference, 0), d(2016, 9, 9));
     objects.resize(0);
-    EXPECT_EQ(EndOfWorks(objects, kReference), kReference);
+    EXPECT_EQ(EndOfWorks(objects, kReference, 0), kReference);
 }
 
 } // namespace

@@ -168,9 +168,16 @@ TEST_F(ScheduleWindowTest, MonthStepFromTheLastOfJanuary) {
     key(Qt::Key_PageDown);
     EXPECT_EQ(FormatDate(window->ReportDate), "29/02/2016");
     key(Qt::Key_PageDown);
-    EXPECT_EQ(FormatDate(window->ReportDate), "29/03/2016"); // each step from where the last one stopped
+    EXPECT_EQ(FormatDate(window->ReportDate), "31/03/2016"); // back to the day it started from
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(FormatDate(window->ReportDate), "30/04/2016");
     key(Qt::Key_PageUp);
-    EXPECT_EQ(FormatDate(window->ReportDate), "29/02/2016");
+    EXPECT_EQ(FormatDate(window->ReportDate), "31/03/2016");
+    // A daily step sets a new day to keep.
+    key(Qt::Key_F5);
+    EXPECT_EQ(FormatDate(window->ReportDate), "01/04/2016");
+    key(Qt::Key_F8);
+    EXPECT_EQ(FormatDate(window->ReportDate), "01/05/2016");
     window->SetSchedulePosition(day("31/01/2015"));
     key(Qt::Key_F8);
     EXPECT_EQ(FormatDate(window->ReportDate), "28/02/2015");

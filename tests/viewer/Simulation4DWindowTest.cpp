@@ -49,7 +49,8 @@ class Simulation4DWindowTest : public TWindowFixture {
     QImage grab() { return window->Panel1->GrabPicture(); }
     std::vector<TState4D> expectedStates() const {
         std::vector<TState4D> states;
-        ObjectStates4D(window->Model->Objects, window->ReportDate, window->ReferenceDate, states);
+        ObjectStates4D(window->Model->Objects, window->ReportDate, window->ReferenceDate,
+                       window->Player().StatusDate(), states);
         return states;
     }
 };
@@ -201,7 +202,8 @@ TEST_F(Simulation4DWindowTest, PlaybackAdvancesStaysInteractiveAndStopsAtTheEnd)
     EXPECT_EQ(window->ReportDate, stopped);
     window->Reproduzir1->trigger();
     EXPECT_TRUE(window->Player().Playing());
-    const TDateTime end = EndOfWorks(window->Model->Objects, window->ReferenceDate);
+    const TDateTime end =
+        EndOfWorks(window->Model->Objects, window->ReferenceDate, window->Player().StatusDate());
     EXPECT_EQ(FormatDate(end), "20/05/2016");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Player().Playing(); }, 20000));
     EXPECT_GE(window->ReportDate, end);
@@ -252,16 +254,30 @@ TEST_F(Simulation4DWindowTest, CheckDialogShowsTheCheckAndWritesTemplateLinesToA
 }
 
 // The legend picture needs fonts, so it is tested here with the GUI application.
-TEST(Legend4D, NamesTheDateThePlaybackAndTheGhostChoice) {
-    const TDateTime day = EncodeDate(2016, 10, 31);
-    EXPECT_EQ(Legend4DTitle(day, false), QStringLiteral("Simulação 4D em 31/10/2016"));
-    EXPECT_EQ(Legend4DTitle(day, true), QStringLiteral("Simulação 4D em 31/10/2016 (reproduzindo)"));
-    EXPECT_EQ(Legend4DRows(true),
-              (QStringList{QStringLiteral("Em execução"), QStringLiteral("Atrasado"),
-                           QStringLiteral("Concluído"), QStringLiteral("Não iniciado (fantasma)")}));
-    EXPECT_EQ(Legend4DRows(false).last(), QStringLiteral("Não iniciado (oculto)"));
-    const QImage ghosts = Legend4DPicture(day, true, false);
-    const QImage hidden = Legend4DPicture(day, false, false);
+TEST(Legend4D, NamesTheDatesThePlaybackTheGhostChoiceAndTheCounts) {
+    TLegend4D legend;
+    legend.Position = EncodeDate(2016, 10, 31);
+    legend.StatusDate = EncodeDate(2016, 10, 31);
+    legend.Counts[static_cast<int>(TState4D::InExecution)] = 12;
+    legend.Counts[static_cast<int>(TState4D::Late)] = 3;
+    legend.Counts[static_cast<int>(TState4D::NoDate)] = 1;
+    EXPECT_EQ(Legend4DTitle(legend), QStringLiteral("Simulação 4D em 31/10/2016"));
+    EXPECT_EQ(Legend4DStatusLine(legend), QStringLiteral("Data de status: 31/10/2016"));
+    EXPECT_EQ(Legend4DRows(legend),
+              (QStringList{QStringLiteral("Em execução: 12"), QStringLiteral("Atrasado: 3"),
+                           QStringLiteral("Concluído: 0"), QStringLiteral("Não iniciado (fantasma): 0"),
+                           QStringLiteral("Sem datas no cronograma: 1")}));
+    legend.Playing = true;
+    legend.Position += 1;
+    EXPECT_EQ(Legend4DTitle(legend), QStringLiteral("Simulação 4D em 01/11/2016 (reproduzindo)"));
+    EXPECT_EQ(Legend4DStatusLine(legend), QStringLiteral("Data de status: 31/10/2016 - PREVISÃO"));
+    legend.StatusDate = 0;
+    EXPECT_EQ(Legend4DStatusLine(legend), QStringLiteral("Sem data de status"));
+
+    const QImage ghosts = Legend4DPicture(legend);
+    legend.Ghosts = false;
+    EXPECT_EQ(Legend4DRows(legend)[3], QStringLiteral("Não iniciado (oculto): 0"));
+    const QImage hidden = Legend4DPicture(legend);
     ASSERT_FALSE(ghosts.isNull());
     EXPECT_EQ(ghosts.size(), hidden.size());
     EXPECT_NE(ghosts, hidden);

@@ -1,10 +1,12 @@
 #include "SchedulePlayer.h"
 
+#include <QGuiApplication>
 #include <QTimer>
 
 #include "Legend4D.h"
 #include "SchedulePosition.h"
 #include "T3DModel.h"
+#include "TextFormats.h"
 
 namespace {
 
@@ -21,10 +23,24 @@ TSchedulePlayer::TSchedulePlayer(TDateTime& position, std::function<void()> requ
     connect(timer_, &QTimer::timeout, this, &TSchedulePlayer::Tick);
 }
 
-void TSchedulePlayer::Attach(const T3DModel& model, TDateTime referenceDate) {
+void TSchedulePlayer::Attach(const T3DModel& model, TDateTime referenceDate, TDateTime plannerStatusDate) {
     model_ = &model;
     referenceDate_ = referenceDate;
+    statusDateChosen_ = plannerStatusDate != 0;
+    statusDate_ = statusDateChosen_ ? plannerStatusDate : ScheduleStatusDate();
+    emit StatusDateChanged(statusDate_);
     Restart();
+}
+
+TDateTime TSchedulePlayer::ScheduleStatusDate() const {
+    return model_ != nullptr ? DefaultStatusDate(model_->Objects, referenceDate_) : 0;
+}
+
+void TSchedulePlayer::SetStatusDate(TDateTime date) {
+    statusDateChosen_ = date != 0;
+    statusDate_ = statusDateChosen_ ? ClampedSchedulePosition(date) : ScheduleStatusDate();
+    emit StatusDateChanged(statusDate_);
+    refresh();
 }
 
 void TSchedulePlayer::Detach() {
@@ -34,6 +50,12 @@ void TSchedulePlayer::Detach() {
 }
 
 void TSchedulePlayer::SetPosition(TDateTime date) {
+    moveTo(date);
+    int year = 0, month = 0;
+    DecodeDate(position_, year, month, anchorDay_);
+}
+
+void TSchedulePlayer::moveTo(TDateTime date) {
     position_ = ClampedSchedulePosition(date);
     emit PositionChanged(position_);
     refresh();
@@ -47,7 +69,11 @@ void TSchedulePlayer::Restart() {
 void TSchedulePlayer::Step(int stepDays, int direction) {
     stepDays_ = stepDays;
     emit StepChosen(stepDays);
-    if (model_ != nullptr) SetPosition(StepSchedulePosition(position_, stepDays, direction));
+    if (model_ == nullptr) return;
+    if (stepDays == kStepMonthly)
+        moveTo(StepSchedulePosition(position_, stepDays, direction, anchorDay_));
+    else
+        SetPosition(StepSchedulePosition(position_, stepDays, direction));
 }
 
 void TSchedulePlayer::SetMode4D(bool on) {
@@ -78,15 +104,17 @@ void TSchedulePlayer::TogglePlayback() {
         emit Mode4DChanged(true);
     }
     // Played to the end: the next play starts from the beginning of the works.
-    if (position_ >= EndOfWorks(model_->Objects, referenceDate_)) Restart();
+    if (position_ >= EndOfWorks(model_->Objects, referenceDate_, statusDate_)) Restart();
     timer_->start();
     emit PlayingChanged(true);
     refresh();
 }
 
 void TSchedulePlayer::Tick() {
+    // A modal window (the report, a message) shows the position it was opened at.
+    if (QGuiApplication::modalWindow() != nullptr) return;
     Step(stepDays_, 1);
-    if (model_ != nullptr && position_ >= EndOfWorks(model_->Objects, referenceDate_)) {
+    if (model_ != nullptr && position_ >= EndOfWorks(model_->Objects, referenceDate_, statusDate_)) {
         stop();
         refresh(); // the legend no longer says it plays
     }
@@ -103,10 +131,12 @@ void TSchedulePlayer::refresh() {
         requestFrame_();
         return;
     }
-    ObjectStates4D(model_->Objects, position_, referenceDate_, states_);
+    ObjectStates4D(model_->Objects, position_, referenceDate_, statusDate_, states_);
+    counts_ = CountStates4D(states_);
     // glDrawPixels reads the bottom row first, bytes R, G, B, A.
-    legend_ =
-        Legend4DPicture(position_, ghosts_, Playing()).convertToFormat(QImage::Format_RGBA8888).mirrored();
+    legend_ = Legend4DPicture({position_, statusDate_, ghosts_, Playing(), counts_})
+                  .convertToFormat(QImage::Format_RGBA8888)
+                  .mirrored();
     view4D_.States = &states_;
     view4D_.Ghosts = ghosts_;
     view4D_.LegendPixels = legend_.constBits();

@@ -49,13 +49,14 @@ TDateTime StartSchedulePosition(const std::vector<std::unique_ptr<T3DObject>>& o
     return EncodeDate(year, month, 1);
 }
 
-TDateTime StepSchedulePosition(TDateTime position, int stepDays, int direction) {
+TDateTime StepSchedulePosition(TDateTime position, int stepDays, int direction, int anchorDay) {
     const int sign = direction < 0 ? -1 : 1;
     const TDateTime from = ClampedSchedulePosition(position);
     if (stepDays != kStepMonthly) return ClampedSchedulePosition(from + sign * stepDays);
 
     int year = 0, month = 0, day = 0;
     DecodeDate(from, year, month, day);
+    if (anchorDay > 0) day = std::min(anchorDay, 31);
     const int monthIndex = year * 12 + (month - 1) + sign; // months since January of year 0
     const int toYear = monthIndex / 12;
     const int toMonth = monthIndex % 12 + 1;

@@ -30,9 +30,10 @@ TDateTime ClampedSchedulePosition(TDateTime date);
 TDateTime StartSchedulePosition(const std::vector<std::unique_ptr<T3DObject>>& objects,
                                 TDateTime referenceDate);
 
-// The position moved by one step forward (direction > 0) or back. The monthly step keeps the day
-// of the month, or takes the month's last day when the month is shorter (31/01 -> 28/02 or 29/02).
-TDateTime StepSchedulePosition(TDateTime position, int stepDays, int direction);
+// The position moved by one step forward (direction > 0) or back. The monthly step goes to the
+// anchor day of the next month (the position's own day when anchorDay is 0), or to the month's last
+// day when the month is shorter: from 31/01 with anchor 31, 29/02, then 31/03.
+TDateTime StepSchedulePosition(TDateTime position, int stepDays, int direction, int anchorDay = 0);
 
 // "Cronograma: Posição da Obra em dd/mm/yyyy", Label3's text once a position exists.
 QString SchedulePositionText(TDateTime position);
