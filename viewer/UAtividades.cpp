@@ -29,12 +29,11 @@ TFAtividades::TFAtividades(TFGrafico3DD& owner) : QDialog(&owner), owner_(owner)
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     DateTimePicker1->setDateRange(QDateFromDateTime(FirstSchedulePosition()),
                                   QDateFromDateTime(LastSchedulePosition()));
-    DateTimePicker1->setKeyboardTracking(false); // a typed date counts once it is complete
 
     connect(BitBtn1, &QAbstractButton::clicked, this, &TFAtividades::BitBtn1Click);
     connect(BitBtn2, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TFAtividades::Memo1Change);
-    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TFAtividades::DateTimePicker1Change);
+    connect(DateTimePicker1, &TDateField::dateChanged, this, &TFAtividades::DateTimePicker1Change);
 }
 
 void TFAtividades::showEvent(QShowEvent* event) {
@@ -46,7 +45,6 @@ void TFAtividades::showEvent(QShowEvent* event) {
 }
 
 void TFAtividades::FormShow() {
-    const QSignalBlocker quiet(DateTimePicker1);
     DateTimePicker1->setDate(QDateFromDateTime(owner_.ReportDate));
     buildReport();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "NoGlStandIn.h"
 #include "Pictures.h"
 #include "SceneFileCheck.h"
+#include "SiteSettings.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 #include "UglContext.h"
@@ -203,7 +205,7 @@ void TFGrafico3DD::Timer5Timer() {
     Gauge1->hide();
     Panel2->show();
     Label3->setText(kScheduleLoadedText);
-    player_->Attach(*Model, ReferenceDate);
+    player_->Attach(*Model, ReferenceDate, RememberedStatusDate(QDir::currentPath()));
     SpeedButton14->setText(QStringLiteral("Tela Cheia"));
     BitBtn1->show();
     Ready = true;

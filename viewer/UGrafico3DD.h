@@ -91,6 +91,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     QAction* Simulacao4D1 = nullptr;         // "Simulação 4D" [F9], a check item, off at start
     QAction* Fantasma1 = nullptr;            // not started work as a ghost (ticked) or not drawn
     QAction* Reproduzir1 = nullptr;          // "Reproduzir Cronograma" [F12]: start / stop
+    QAction* DataStatus1 = nullptr;          // "Data de Status...": the date the 4D view reads progress at
     QAction* VerificarCronograma1 = nullptr; // "Verificar Cronograma...": the schedule check
     QMenu* Pop1g = nullptr;
     QAction* Pop1g1 = nullptr;
@@ -228,6 +229,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void Simulacao4D1Click();
     void Fantasma1Click();
     void Reproduzir1Click();
+    void DataStatus1Click();
     void VerificarCronograma1Click();
 
   signals:

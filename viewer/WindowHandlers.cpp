@@ -4,6 +4,7 @@
 // None of them touches GL: the frame applies what they stored.
 #include <QAction>
 #include <QCursor>
+#include <QDir>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 #include "ScheduleCheck.h"
 #include "ScheduleCheckDialog.h"
 #include "SchedulePosition.h"
+#include "SiteSettings.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 #include "UAtividades.h"
@@ -31,6 +33,7 @@
 #include "navigation/PresetViews.h"
 #include "navigation/UpDown.h"
 #include "schedule/SchedulePlayer.h"
+#include "schedule/StatusDateDialog.h"
 
 namespace {
 
@@ -395,6 +398,15 @@ void TFGrafico3DD::Fantasma1Click() {
 }
 void TFGrafico3DD::Reproduzir1Click() {
     player_->TogglePlayback();
+}
+
+void TFGrafico3DD::DataStatus1Click() {
+    if (!Ready || !Model) return; // the schedule's own date comes from the loaded objects
+    TFDataStatus dialog(player_->StatusDateChosen() ? player_->StatusDate() : 0,
+                        player_->ScheduleStatusDate(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    player_->SetStatusDate(dialog.Chosen());
+    RememberStatusDate(QDir::currentPath(), dialog.Chosen());
 }
 
 void TFGrafico3DD::VerificarCronograma1Click() {

@@ -40,6 +40,7 @@ const TMenuRow kPopupMenu1[] = {
     item(kTop, "Fantasma1", "Não Iniciados como Fantasma", &W::Fantasma1, &W::Fantasma1Click, None, kCheck),
     item(kTop, "Reproduzir1", "Reproduzir Cronograma", &W::Reproduzir1, &W::Reproduzir1Click, Reproduzir,
          kCheck),
+    item(kTop, "DataStatus1", "Data de Status...", &W::DataStatus1, &W::DataStatus1Click),
     item(kTop, "VerificarCronograma1", "Verificar Cronograma...", &W::VerificarCronograma1,
          &W::VerificarCronograma1Click),
     separator(kTop),

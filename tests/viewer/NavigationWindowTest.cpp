@@ -693,6 +693,7 @@ TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
         "Simulação 4D [F9] ( )",
         "Não Iniciados como Fantasma (x)",
         "Reproduzir Cronograma [F12] ( )",
+        "Data de Status...",
         "Verificar Cronograma...",
         "-",
         "Cor de Fundo",

@@ -110,6 +110,64 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepTable, ::testing::ValuesIn(kSteps),
                                              testCase.index);
                          });
 
+// Monthly steps from an anchor day go back to it where the month has it.
+TEST(SchedulePosition, MonthlyStepsKeepTheirAnchorDay) {
+    const struct {
+        const char* from;
+        int anchor;
+        int direction;
+        const char* to;
+    } rows[] = {
+        {"29/02/2016", 31, 1, "31/03/2016"},  {"31/03/2016", 31, 1, "30/04/2016"},
+        {"30/04/2016", 31, 1, "31/05/2016"},  {"28/02/2015", 30, 1, "30/03/2015"},
+        {"29/02/2016", 31, -1, "31/01/2016"}, {"28/02/2015", 29, -1, "29/01/2015"},
+        {"10/06/2015", 0, 1, "10/07/2015"}, // no anchor: the position's own day
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(FormatDate(StepSchedulePosition(day(row.from), kStepMonthly, row.direction, row.anchor)),
+                  row.to)
+            << row.from << " anchor " << row.anchor;
+    // Walking from 31/01 keeps the month ends.
+    TDateTime position = day("31/01/2016");
+    std::string walk;
+    for (int i = 0; i < 4; ++i) {
+        position = StepSchedulePosition(position, kStepMonthly, 1, 31);
+        walk += FormatDate(position) + " ";
+    }
+    EXPECT_EQ(walk, "29/02/2016 31/03/2016 30/04/2016 31/05/2016 ");
+}
+
+TEST(SchedulePosition, TypedDatesAreReadWholeOrRefused) {
+    const struct {
+        const char* text;
+        TTypedDate reading;
+        const char* date;
+    } rows[] = {
+        {"29/02/2016", TTypedDate::Valid, "29/02/2016"},   {" 31/10/2016 ", TTypedDate::Valid, "31/10/2016"},
+        {"01/01/1900", TTypedDate::Valid, "01/01/1900"},   {"31/12/9999", TTypedDate::Valid, "31/12/9999"},
+        {"29/02/2015", TTypedDate::DoesNotExist, nullptr}, {"31/04/2016", TTypedDate::DoesNotExist, nullptr},
+        {"00/01/2016", TTypedDate::DoesNotExist, nullptr}, {"10/13/2016", TTypedDate::DoesNotExist, nullptr},
+        {"31/12/1899", TTypedDate::OutOfRange, nullptr},   {"3/10/2016", TTypedDate::Incomplete, nullptr},
+        {"03/10/16", TTypedDate::Incomplete, nullptr},     {"", TTypedDate::Incomplete, nullptr},
+        {"03/10/2016x", TTypedDate::Incomplete, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        TDateTime date = -1;
+        EXPECT_EQ(ReadTypedDate(QString::fromLatin1(row.text), date), row.reading);
+        if (row.date != nullptr) {
+            EXPECT_EQ(FormatDate(date), row.date);
+            EXPECT_TRUE(TypedDateProblem(row.reading, QString::fromLatin1(row.text)).isEmpty());
+        } else {
+            EXPECT_EQ(date, -1) << "a refused date leaves the value alone";
+            EXPECT_TRUE(TypedDateProblem(row.reading, QString::fromLatin1(row.text))
+                            .startsWith(QStringLiteral("KALDRO INFORMA:\r\rA data ")));
+        }
+    }
+    EXPECT_EQ(TypedDateProblem(TTypedDate::DoesNotExist, QStringLiteral("31/02/2016")),
+              QStringLiteral("KALDRO INFORMA:\r\rA data 31/02/2016 não existe no calendário."));
+}
+
 TEST(SchedulePosition, PositionTextAndQtDates) {
     EXPECT_EQ(SchedulePositionText(day("10/06/2015")),
               QStringLiteral("Cronograma: Posição da Obra em 10/06/2015"));

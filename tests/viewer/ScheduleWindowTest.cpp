@@ -284,6 +284,13 @@ class ReportDialogTest : public ScheduleWindowTest {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         ASSERT_FALSE(dialog->Memo1->toPlainText().isEmpty());
     }
+    // Typed over the whole field, then Enter.
+    void type(const QString& text) {
+        dialog->DateTimePicker1->setFocus();
+        dialog->DateTimePicker1->selectAll();
+        QTest::keyClicks(dialog->DateTimePicker1, text);
+        QTest::keyClick(dialog->DateTimePicker1, Qt::Key_Return);
+    }
     void TearDown() override {
         dialog.reset();
         ScheduleWindowTest::TearDown();
@@ -381,9 +388,10 @@ TEST_F(ReportDialogTest, DateFieldMovesThePositionAndRebuildsTheText) {
     ASSERT_NO_FATAL_FAILURE(openDialog());
     EXPECT_EQ(dialog->DateTimePicker1->minimumDate(), QDate(1900, 1, 1));
     EXPECT_EQ(dialog->DateTimePicker1->maximumDate(), QDate(9999, 12, 31));
-    dialog->DateTimePicker1->setDate(QDate(2015, 11, 20));
+    type(QStringLiteral("20/11/2015"));
     EXPECT_EQ(FormatDate(window->ReportDate), "20/11/2015");
     EXPECT_EQ(window->Label3->text(), QStringLiteral("Cronograma: Posição da Obra em 20/11/2015"));
+    EXPECT_TRUE(dialog->isVisible()) << "Enter reads the date; it does not close the report";
     const QString text = dialog->Memo1->toPlainText();
     EXPECT_EQ(text, expectedReport());
     EXPECT_TRUE(text.startsWith(QStringLiteral("Cronograma: Posição da Obra em 20/11/2015\n")));
@@ -394,11 +402,54 @@ TEST_F(ReportDialogTest, DateFieldMovesThePositionAndRebuildsTheText) {
                                      "  - Início: 05/11/2015 Término: 20/12/2015 Código: 1Cprimeiro\n"
                                      "  - Início: 20/11/2015 Término: 30/01/2016 Código: 1Bbarragem\n\n")));
 
-    // Typed into the field: the position follows once the date is complete.
-    dialog->DateTimePicker1->setFocus();
-    dialog->DateTimePicker1->setSelectedSection(QDateTimeEdit::DaySection);
+    // The arrow keys step a day.
     QTest::keyClick(dialog->DateTimePicker1, Qt::Key_Up);
     EXPECT_EQ(FormatDate(window->ReportDate), "21/11/2015");
+    EXPECT_EQ(dialog->DateTimePicker1->text(), QStringLiteral("21/11/2015"));
+}
+
+// A whole date typed is the date kept, whatever the field held before; a day that does not exist
+// is refused with a message and nothing moves.
+TEST_F(ReportDialogTest, TypedDatesAreKeptOrRefused) {
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    struct Typed {
+        const char* before;
+        const char* typed;
+        const char* after; // nullptr: refused
+    };
+    const Typed cases[] = {
+        {"15/06/2015", "29/02/2016", "29/02/2016"}, // a leap day over a year without one
+        {"15/06/2016", "31/10/2016", "31/10/2016"}, // the 31st over a month of 30 days
+        {"31/01/2016", "30/04/2016", "30/04/2016"}, {"15/06/2016", "31/02/2016", nullptr},
+        {"15/06/2016", "29/02/2015", nullptr},      {"15/06/2016", "00/10/2016", nullptr},
+        {"15/06/2016", "12/13/2016", nullptr},      {"15/06/2016", "3/10/2016", nullptr}, // incomplete
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window->SetSchedulePosition(day(c.before));
+        dialog->FormShow();
+        recorder.boxes.clear();
+        type(QString::fromLatin1(c.typed));
+        if (c.after != nullptr) {
+            EXPECT_EQ(FormatDate(window->ReportDate), c.after);
+            EXPECT_EQ(dialog->DateTimePicker1->text(), QString::fromLatin1(c.after));
+            EXPECT_TRUE(recorder.boxes.empty());
+            EXPECT_TRUE(dialog->Memo1->toPlainText().contains(QStringLiteral("concluídas até :") + c.after));
+        } else {
+            EXPECT_EQ(FormatDate(window->ReportDate), c.before);
+            EXPECT_EQ(dialog->DateTimePicker1->text(), QString::fromLatin1(c.before));
+            ASSERT_EQ(recorder.boxes.size(), 1u);
+            EXPECT_TRUE(recorder.boxes[0].text.startsWith(QStringLiteral("KALDRO INFORMA:\r\rA data ")));
+        }
+    }
+    // Leaving the field reads it too.
+    window->SetSchedulePosition(day("15/06/2015"));
+    dialog->FormShow();
+    dialog->DateTimePicker1->setFocus();
+    dialog->DateTimePicker1->selectAll();
+    QTest::keyClicks(dialog->DateTimePicker1, QStringLiteral("29022016"));
+    dialog->Memo1->setFocus();
+    EXPECT_EQ(FormatDate(window->ReportDate), "29/02/2016");
 }
 
 // ---- The picture ----

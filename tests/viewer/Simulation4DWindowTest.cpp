@@ -9,22 +9,26 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include <GL/gl.h>
 
+#include "DateField.h"
 #include "Legend4D.h"
 #include "ObjectState4D.h"
 #include "ScheduleCheck.h"
 #include "ScheduleCheckDialog.h"
 #include "SchedulePosition.h"
+#include "SiteSettings.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
 #include "WindowFixture.h"
 #include "schedule/SchedulePlayer.h"
+#include "schedule/StatusDateDialog.h"
 
 namespace {
 
@@ -251,6 +255,61 @@ TEST_F(Simulation4DWindowTest, CheckDialogShowsTheCheckAndWritesTemplateLinesToA
     ASSERT_EQ(recorder.boxes.size(), 2u);
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("não são gravadas no próprio cronograma")));
     EXPECT_EQ(recorder.boxes[1].text, QStringLiteral("KALDRO INFORMA:\r\rArquivo salvado com sucesso!"));
+}
+
+// The status date: the schedule's latest actual date until the planner chooses another through
+// "Data de Status...", which the viewer remembers for the site and never writes to the schedule.
+TEST_F(Simulation4DWindowTest, StatusDateIsChosenRememberedForTheSiteAndUndone) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    const QString site = workFolder->Path();
+    RememberStatusDate(site, 0);
+    const QByteArray schedule = fileBytes(path(QStringLiteral("0_Resources/KaldroVodaz.csv")));
+    EXPECT_EQ(FormatDate(window->Player().StatusDate()), "18/12/2015");
+
+    // Answers the modal dialog once it is up.
+    auto answer = [&](const std::function<void(TFDataStatus&)>& act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<TFDataStatus*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+        });
+        window->DataStatus1->trigger();
+    };
+    answer([](TFDataStatus& dialog) {
+        EXPECT_EQ(dialog.DateTimePicker1->text(), QStringLiteral("18/12/2015"));
+        dialog.DateTimePicker1->setFocus();
+        dialog.DateTimePicker1->selectAll();
+        QTest::keyClicks(dialog.DateTimePicker1, QStringLiteral("31/12/2015"));
+        QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+    });
+    EXPECT_EQ(FormatDate(window->Player().StatusDate()), "31/12/2015");
+    EXPECT_EQ(FormatDate(RememberedStatusDate(site)), "31/12/2015");
+    window->Simulacao4D1->trigger();
+    window->SetSchedulePosition(EncodeDate(2016, 1, 15));
+    // 1Bbarragem, started 25/11 and planned to 30/01, runs on in the forecast.
+    EXPECT_EQ(window->Player().States()[4], TState4D::InExecution);
+
+    // The next start of the viewer on this site reads from the same date.
+    window.reset();
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    EXPECT_EQ(FormatDate(window->Player().StatusDate()), "31/12/2015");
+    EXPECT_TRUE(window->Player().StatusDateChosen());
+
+    // Cancel changes nothing; the schedule's own date undoes the choice.
+    answer([](TFDataStatus& dialog) {
+        dialog.DateTimePicker1->setDate(QDate(2016, 3, 1));
+        QTest::mouseClick(dialog.BitBtn3, Qt::LeftButton);
+    });
+    EXPECT_EQ(FormatDate(window->Player().StatusDate()), "31/12/2015");
+    answer([](TFDataStatus& dialog) {
+        EXPECT_EQ(dialog.BitBtn1->text(), QStringLiteral("Usar a do Cronograma (18/12/2015)"));
+        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+    });
+    EXPECT_EQ(FormatDate(window->Player().StatusDate()), "18/12/2015");
+    EXPECT_FALSE(window->Player().StatusDateChosen());
+    EXPECT_EQ(RememberedStatusDate(site), 0);
+    EXPECT_EQ(fileBytes(path(QStringLiteral("0_Resources/KaldroVodaz.csv"))), schedule);
 }
 
 // The legend picture needs fonts, so it is tested here with the GUI application.

@@ -1,5 +1,6 @@
 // GoogleTest with the Qt application object the tests need. Listing the tests needs no display.
 #include <QCoreApplication>
+#include <QStandardPaths>
 #ifdef DIVARE_TEST_GUI
 #include <QApplication>
 #endif
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
 #else
     QCoreApplication app(argc, argv);
 #endif
+    // What the viewer remembers per site goes to a test folder, never the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
     return RUN_ALL_TESTS();
 }

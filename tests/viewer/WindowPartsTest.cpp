@@ -1,6 +1,7 @@
 // The parts the main window owns, without the window: the navigation input, the difference
 // editor and the schedule player. Each changes what it is given and asks for a frame.
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -215,6 +216,56 @@ TEST_F(SchedulePlayerTest, PlaybackTurnsTheModeOnStepsAndStopsAtTheEnd) {
     EXPECT_TRUE(playing.first()[0].toBool());
     EXPECT_FALSE(playing.last()[0].toBool());
     EXPECT_TRUE(player.Mode4D()); // stopping keeps the mode
+}
+
+// Past the status date, open work is forecast: a work reported started on 10/11 and planned for 40
+// days is not "late" on 21/12 just because nothing was reported after 10/11.
+TEST_F(SchedulePlayerTest, StatusDateIsTheSchedulesUnlessChosenAndDecidesTheForecast) {
+    model.Objects[0]->ActualStart = day("10/11/2015");
+    model.Objects[0]->Status = 'A';
+    QSignalSpy status(&player, &TSchedulePlayer::StatusDateChanged);
+    player.Attach(model, kReference);
+    EXPECT_EQ(FormatDate(player.StatusDate()), "10/11/2015"); // the latest actual date
+    EXPECT_FALSE(player.StatusDateChosen());
+    ASSERT_EQ(status.size(), 1);
+    player.SetMode4D(true);
+    player.SetPosition(day("21/12/2015"));
+    EXPECT_EQ(player.States()[0], TState4D::Finished); // forecast: 10/11 + 40 days = 20/12
+
+    player.SetStatusDate(day("20/12/2015")); // still open on its planned end: late past it
+    EXPECT_TRUE(player.StatusDateChosen());
+    EXPECT_EQ(player.States()[0], TState4D::Late);
+    EXPECT_EQ(player.Counts()[static_cast<int>(TState4D::Late)], 1);
+    EXPECT_EQ(status.size(), 2);
+
+    player.SetStatusDate(0); // back to the schedule's own
+    EXPECT_FALSE(player.StatusDateChosen());
+    EXPECT_EQ(FormatDate(player.StatusDate()), "10/11/2015");
+    EXPECT_EQ(player.States()[0], TState4D::Finished);
+
+    // A date remembered for the site is taken at loading.
+    player.Detach();
+    player.Attach(model, kReference, day("01/12/2015"));
+    EXPECT_TRUE(player.StatusDateChosen());
+    EXPECT_EQ(FormatDate(player.StatusDate()), "01/12/2015");
+}
+
+TEST_F(SchedulePlayerTest, PlaybackWaitsWhileAModalWindowIsOpen) {
+    player.Attach(model, kReference);
+    player.TogglePlayback();
+    ASSERT_TRUE(player.Playing());
+    const TDateTime start = position;
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal));
+    player.Tick();
+    player.Tick();
+    EXPECT_EQ(position, start);
+    EXPECT_TRUE(player.Playing()) << "paused, not stopped";
+    modal.close();
+    player.Tick();
+    EXPECT_EQ(FormatDate(position), "01/12/2015");
 }
 
 } // namespace

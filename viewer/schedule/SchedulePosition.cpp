@@ -1,5 +1,6 @@
 #include "SchedulePosition.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -63,6 +64,38 @@ TDateTime StepSchedulePosition(TDateTime position, int stepDays, int direction, 
     if (toYear < 1900) return FirstSchedulePosition();
     if (toYear > 9999) return LastSchedulePosition();
     return EncodeDate(toYear, toMonth, std::min(day, daysInMonth(toYear, toMonth)));
+}
+
+TTypedDate ReadTypedDate(const QString& text, TDateTime& date) {
+    static const QRegularExpression whole(QStringLiteral("^\\s*(\\d{2})/(\\d{2})/(\\d{4})\\s*$"));
+    const QRegularExpressionMatch match = whole.match(text);
+    if (!match.hasMatch()) return TTypedDate::Incomplete;
+    TDateTime typed = 0;
+    if (!TryEncodeDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt(),
+                       typed))
+        return TTypedDate::DoesNotExist;
+    if (typed < FirstSchedulePosition() || typed > LastSchedulePosition()) return TTypedDate::OutOfRange;
+    date = typed;
+    return TTypedDate::Valid;
+}
+
+QString TypedDateProblem(TTypedDate reading, const QString& text) {
+    const QString typed = text.trimmed();
+    switch (reading) {
+    case TTypedDate::Valid:
+        return {};
+    case TTypedDate::Incomplete:
+        return QStringLiteral("KALDRO INFORMA:\r\rA data \"%1\" está incompleta: digite dia, mês e ano "
+                              "como dd/mm/aaaa.")
+            .arg(typed);
+    case TTypedDate::DoesNotExist:
+        return QStringLiteral("KALDRO INFORMA:\r\rA data %1 não existe no calendário.").arg(typed);
+    case TTypedDate::OutOfRange:
+        return QStringLiteral("KALDRO INFORMA:\r\rA data %1 está fora do intervalo aceito "
+                              "(01/01/1900 a 31/12/9999).")
+            .arg(typed);
+    }
+    return {};
 }
 
 QString SchedulePositionText(TDateTime position) {

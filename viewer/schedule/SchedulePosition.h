@@ -35,6 +35,13 @@ TDateTime StartSchedulePosition(const std::vector<std::unique_ptr<T3DObject>>& o
 // day when the month is shorter: from 31/01 with anchor 31, 29/02, then 31/03.
 TDateTime StepSchedulePosition(TDateTime position, int stepDays, int direction, int anchorDay = 0);
 
+// A date typed whole as "dd/mm/yyyy" (blanks around it allowed), read as typed: a date that does
+// not exist is refused, never moved to a day that does.
+enum class TTypedDate { Valid, Incomplete, DoesNotExist, OutOfRange };
+TTypedDate ReadTypedDate(const QString& text, TDateTime& date);
+// The message for a refused date; empty for Valid.
+QString TypedDateProblem(TTypedDate reading, const QString& text);
+
 // "Cronograma: Posição da Obra em dd/mm/yyyy", Label3's text once a position exists.
 QString SchedulePositionText(TDateTime position);
 
