@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 
@@ -103,6 +104,7 @@ void TDateField::showCalendar() {
     auto* calendar = new QCalendarWidget(this);
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
+    calendar->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)); // month and day names as the texts
     calendar->setDateRange(minimum_, maximum_);
     calendar->setSelectedDate(date_);
     connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](QDate date) {
