@@ -33,8 +33,18 @@ TState4D stateByDates(const T3DObject& object, TDateTime position) {
     return startedAt(object, position) ? TState4D::InExecution : TState4D::NotStarted;
 }
 
+// Planned dates that end before they start read as work of no length on the planned start.
 TDateTime plannedDuration(const T3DObject& object) {
     return std::max<TDateTime>(0, object.PlannedEnd - object.PlannedStart);
+}
+
+TDateTime plannedFinish(const T3DObject& object) {
+    return object.PlannedStart + plannedDuration(object);
+}
+
+// Nothing on the line says it is behind its plan, so past the status date it keeps to it.
+bool followsPlan(const T3DObject& object) {
+    return !reportsProgress(object) && object.ActualEnd == 0;
 }
 
 } // namespace
@@ -70,6 +80,7 @@ TWorkDates WorkDates4D(const T3DObject& object, TDateTime referenceDate, TDateTi
     const TDateTime start = object.ActualStart != 0 ? object.ActualStart : object.PlannedStart;
     const TDateTime end = object.ActualEnd != 0 ? object.ActualEnd : object.PlannedEnd;
     if (statusDate == 0 || finishedAt(object, statusDate)) return {start, end, false};
+    if (followsPlan(object)) return {object.PlannedStart, object.PlannedEnd, true};
     if (startedAt(object, statusDate)) // open at the status date: at least one more day
         return {start, std::max(start + plannedDuration(object), statusDate + 1), true};
     const TDateTime forecastStart = std::max(object.PlannedStart, statusDate + 1);
@@ -84,7 +95,7 @@ TObjectState4D ObjectState4D(const T3DObject& object, TDateTime position, TDateT
         return {stateByDates(object, position), false};
     const TWorkDates work = WorkDates4D(object, referenceDate, statusDate);
     if (work.End < position) return {TState4D::Finished, true};
-    if (object.PlannedEnd < position) return {TState4D::Late, true};
+    if (plannedFinish(object) < position) return {TState4D::Late, true};
     return {work.Start <= position ? TState4D::InExecution : TState4D::NotStarted, true};
 }
 

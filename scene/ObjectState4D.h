@@ -12,7 +12,9 @@
 // dates decide as they are. After S, what was not finished by S is forecast: work not started by
 // S keeps its planned dates and duration but starts no earlier than the day after S; work in
 // execution at S keeps its planned duration from its start, and needs at least the day after S
-// to finish. "Late" past S means behind the planned dates by that forecast, never "no report".
+// to finish. A line that reports no progress and holds no actual date keeps to its planned dates.
+// "Late" past S means behind the planned dates by that forecast, never "no report"; planned dates
+// that end before they start count as work of no length on the planned start.
 #pragma once
 
 #include <array>
@@ -45,7 +47,7 @@ bool ReportsProgress(char status);
 // True for objects the 4D view draws by their dates: a schedule line, not a 'g' object.
 bool HasScheduleLine(const T3DObject& object, TDateTime referenceDate);
 
-// The latest actual start or end of the objects with a schedule line; 0 when none holds one.
+// The latest actual start or end of the objects with a dated schedule line; 0 when none holds one.
 TDateTime LatestActualDate(const std::vector<std::unique_ptr<T3DObject>>& objects, TDateTime referenceDate);
 
 // The status date a schedule stands at unless the planner sets another: its latest actual date;

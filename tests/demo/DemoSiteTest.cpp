@@ -325,6 +325,57 @@ TEST_F(DemoSite, ScheduleReadsAsAtItsStatusDate) {
         EXPECT_NE(std::count(states.begin(), states.end(), state), 0) << static_cast<int>(state);
 }
 
+// The 4D view from the schedule's own status date: its latest actual date, which the demo's
+// report of 31/10/2016 holds.
+TEST_F(DemoSite, FourDViewFromTheSchedulesOwnStatusDate) {
+    ASSERT_TRUE(loaded_);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(scheduleLines(*schedule_, lines));
+    TDateTime latestActual = 0;
+    for (const auto& line : lines) {
+        const auto fields = split(line, ';');
+        if (fields[0][0] != 'g')
+            latestActual = std::max({latestActual, dateOf(fields[3]), dateOf(fields[4])});
+    }
+    const TDateTime statusDate = DefaultStatusDate(model_->Objects, kReferenceDate);
+    EXPECT_EQ(FormatDate(statusDate), FormatDate(latestActual));
+    EXPECT_LE(statusDate, EncodeDate(2016, 10, 31));
+
+    std::vector<TState4D> states;
+    ObjectStates4D(model_->Objects, statusDate, kReferenceDate, statusDate, states);
+    const TState4DCounts atStatusDate = CountStates4D(states);
+    for (int state = 0; state < kState4DCount; ++state) {
+        const int count = atStatusDate[static_cast<std::size_t>(state)];
+        if (static_cast<TState4D>(state) == TState4D::NoDate) {
+            EXPECT_EQ(count, 0) << "every line of the demo is dated";
+        } else {
+            EXPECT_GT(count, 0) << State4DName(static_cast<TState4D>(state));
+        }
+    }
+
+    // 01/12/2018 lies past the end of the works as forecast from the status date: everything dated
+    // is finished. Without a status date, all work on a progress-reporting line that holds no
+    // actual end would be late there.
+    const TDateTime position = EncodeDate(2018, 12, 1);
+    ASSERT_LT(EndOfWorks(model_->Objects, kReferenceDate, statusDate), position);
+    ObjectStates4D(model_->Objects, position, kReferenceDate, statusDate, states);
+    const TState4DCounts forecast = CountStates4D(states);
+    ObjectStates4D(model_->Objects, position, kReferenceDate, 0, states);
+    const TState4DCounts withoutStatusDate = CountStates4D(states);
+    const auto count = [](const TState4DCounts& counts, TState4D state) {
+        return counts[static_cast<std::size_t>(state)];
+    };
+    int openReported = 0;
+    for (const auto& o : model_->Objects)
+        openReported += HasScheduleLine(*o, kReferenceDate) && o->ActualEnd == 0 &&
+                        (ReportsProgress(o->Status) || o->ActualStart != 0);
+    EXPECT_EQ(count(forecast, TState4D::Late), 0);
+    EXPECT_EQ(count(forecast, TState4D::Finished) + count(forecast, TState4D::AsToday),
+              model_->ObjectCount());
+    EXPECT_EQ(count(withoutStatusDate, TState4D::Late), openReported);
+    EXPECT_GT(openReported, 0);
+}
+
 TEST_F(DemoSite, WorksComeInConstructionOrder) {
     ASSERT_TRUE(loaded_);
     // per project: the first cofferdam before the first excavation, soil before rock, rock before concrete

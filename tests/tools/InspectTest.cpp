@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "CaseName.h"
 #include "ChunkWriter.h"
@@ -20,6 +23,7 @@
 #include "MapFiles.h"
 #include "SceneReport.h"
 #include "T3DModel.h"
+#include "TextFormats.h"
 
 namespace fs = std::filesystem;
 
@@ -198,19 +202,27 @@ TEST_F(InScratchFolder, ServiceRecordsEveryRequestAndNumbersTheFoundOnes) {
 struct RunResult {
     int status = -1;
     std::string out;
+    std::string err;
 };
 
 RunResult runInspect(const std::string& arguments) {
     RunResult r;
-    const std::string command = std::string(DIVARE_INSPECT_PATH) + " " + arguments + " 2>/dev/null";
-    std::FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return r;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
-        r.out.append(buffer, n);
-    const int status = ::pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::string errFile = (fs::temp_directory_path() / "divare-inspect-stderr-XXXXXX").string();
+    const int fd = ::mkstemp(errFile.data());
+    if (fd < 0) return r;
+    ::close(fd);
+    const std::string command = std::string(DIVARE_INSPECT_PATH) + " " + arguments + " 2>'" + errFile + "'";
+    if (std::FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+            r.out.append(buffer, n);
+        const int status = ::pclose(p);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::ifstream err(errFile, std::ios::binary);
+    r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    fs::remove(errFile);
     return r;
 }
 
@@ -308,5 +320,276 @@ INSTANTIATE_TEST_SUITE_P(Cases, InspectExitTest,
                          [](const auto& testCase) {
                              return CaseName(testCase.param.arguments, testCase.index);
                          });
+
+// The number after "key": in a JSON line; -1 when it is missing.
+double jsonNumber(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find("\"" + key + "\":");
+    return at == std::string::npos ? -1 : std::strtod(line.c_str() + at + key.size() + 3, nullptr);
+}
+
+// The string after "key": in a JSON line (one without escaped quotes, as the demo's names are).
+std::string jsonText(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find("\"" + key + "\":\"");
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + key.size() + 4;
+    return line.substr(from, line.find('"', from) - from);
+}
+
+std::vector<std::string> objectLines(const std::string& json) {
+    std::vector<std::string> lines;
+    std::istringstream in(json);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("{\"Number\":", 0) == 0 || line.rfind("{\"Name\":", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+// The 4D view of a scene with one object in each state. The latest actual date, 15/06/2016, is
+// the schedule's own status date.
+class Inspect4DTest : public InScratchFolder {
+  protected:
+    void SetUp() override {
+        InScratchFolder::SetUp();
+        TChunkWriter w;
+        BeginScene(w);
+        TMeshData mesh;
+        mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        mesh.faces = {{0, 1, 2}};
+        for (const char* name : kNames)
+            WriteMeshObject(w, name, mesh);
+        w.End();
+        w.End();
+        std::ofstream("scene.3ds", std::ios::binary)
+            .write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Size()));
+        // 1XTerreno has no line.
+        std::ofstream("schedule.csv", std::ios::binary)
+            << "gVegeta\xE7\xE3o;01/03/2016;30/09/2016;;;P;1,00;0,00\r\n"
+               "1SSemData;;30/09/2016;;;P;1,00;0,00\r\n"
+               "1SConcluida;01/02/2016;31/05/2016;01/02/2016;15/06/2016;C;10,00;0,00\r\n"
+               "1SEmCurso;01/04/2016;31/07/2016;05/04/2016;;A;10,00;0,00\r\n"
+               "1SAtrasada;01/03/2016;31/05/2016;10/03/2016;;A;10,00;0,00\r\n"
+               "1RFutura;01/09/2016;30/11/2016;;;P;10,00;0,00\r\n"
+               "1BSemQuantidade;01/06/2016;31/08/2016;;;0;0,00;0,00\r\n";
+    }
+    static constexpr const char* kNames[] = {"1XTerreno", "gVegeta\xE7\xE3o", "1SSemData", "1SConcluida",
+                                             "1SEmCurso", "1SAtrasada",       "1RFutura",  "1BSemQuantidade"};
+};
+
+TEST_F(Inspect4DTest, JsonTheDayAfterTheStatusDate) {
+    const RunResult r = runInspect("scene.3ds schedule.csv --4d 16/06/2016 --json");
+    EXPECT_EQ(r.status, 0) << r.err;
+    // Past the status date: the work under way goes on for its planned 121 days from 05/04; the
+    // overdue work needs the day after; the '0' line keeps to its plan.
+    EXPECT_EQ(r.out, "{\"StatusDate\":\"15/06/2016\",\"Objects\":[\n"
+                     "{\"Name\":\"1XTerreno\",\"State\":\"always\",\"Forecast\":false},\n"
+                     "{\"Name\":\"gVegeta\xC3\xA7\xC3\xA3o\",\"State\":\"always\",\"Forecast\":false},\n"
+                     "{\"Name\":\"1SSemData\",\"State\":\"no-date\",\"Forecast\":false},\n"
+                     "{\"Name\":\"1SConcluida\",\"State\":\"finished\",\"Forecast\":false},\n"
+                     "{\"Name\":\"1SEmCurso\",\"State\":\"in-execution\",\"Forecast\":true},\n"
+                     "{\"Name\":\"1SAtrasada\",\"State\":\"late\",\"Forecast\":true},\n"
+                     "{\"Name\":\"1RFutura\",\"State\":\"not-started\",\"Forecast\":true},\n"
+                     "{\"Name\":\"1BSemQuantidade\",\"State\":\"in-execution\",\"Forecast\":true}]}\n");
+}
+
+struct States4DCase {
+    const char* label;
+    const char* options;
+    const char* statusDate;
+    const char* states[8]; // a trailing '*' marks a forecast
+};
+
+void PrintTo(const States4DCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class Inspect4DStatesTest : public Inspect4DTest, public testing::WithParamInterface<States4DCase> {};
+
+TEST_P(Inspect4DStatesTest, JsonOfEachObjectInSceneOrder) {
+    const States4DCase& c = GetParam();
+    std::string expected = std::string("{\"StatusDate\":\"") + c.statusDate + "\",\"Objects\":[";
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+        std::string state = c.states[i];
+        const bool forecast = state.back() == '*';
+        if (forecast) state.pop_back();
+        expected += std::string(i ? ",\n" : "\n") + "{\"Name\":" + JsonString(kNames[i]) + ",\"State\":\"" +
+                    state + "\",\"Forecast\":" + (forecast ? "true" : "false") + "}";
+    }
+    expected += "]}\n";
+    const RunResult r = runInspect(std::string("scene.3ds schedule.csv --json ") + c.options);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Inspect4DStatesTest,
+    testing::Values(States4DCase{"BeforeTheStatusDate",
+                                 "--4d 01/05/2016",
+                                 "15/06/2016",
+                                 {"always", "always", "no-date", "in-execution", "in-execution",
+                                  "in-execution", "not-started", "not-started"}},
+                    States4DCase{"OnTheStatusDate",
+                                 "--4d 15/06/2016",
+                                 "15/06/2016",
+                                 {"always", "always", "no-date", "finished", "in-execution", "late",
+                                  "not-started", "in-execution"}},
+                    States4DCase{"ForecastFinishesTheOpenWork",
+                                 "--4d 10/08/2016",
+                                 "15/06/2016",
+                                 {"always", "always", "no-date", "finished", "finished*", "finished*",
+                                  "not-started*", "in-execution*"}},
+                    // Seen from 31/03/2016 the actual dates after it are unknown: 1SConcluida is forecast
+                    // over its planned 120 days from 01/02, 1SEmCurso from the day after, 01/04.
+                    States4DCase{"EarlierStatusDateGiven",
+                                 "--4d 05/06/2016 --status-date 31/03/2016",
+                                 "31/03/2016",
+                                 {"always", "always", "no-date", "finished*", "in-execution*", "late*",
+                                  "not-started*", "in-execution*"}},
+                    // Seen from 31/07/2016: 1SEmCurso, on its last planned day then, runs to 04/08;
+                    // 1SAtrasada needed the day after, 01/08.
+                    States4DCase{"LaterStatusDateGiven",
+                                 "--status-date 31/07/2016 --4d 02/08/2016",
+                                 "31/07/2016",
+                                 {"always", "always", "no-date", "finished", "late*", "finished*",
+                                  "not-started*", "in-execution*"}}),
+    [](const auto& testCase) { return CaseName(testCase.param.label, testCase.index); });
+
+TEST_F(Inspect4DTest, TextNamesThePositionAndWhoseStatusDate) {
+    RunResult r = runInspect("scene.3ds schedule.csv --4d 16/06/2016");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "4D view at 16/06/2016, status date 15/06/2016 (the schedule's own)\n"
+                     "#1  always                  \"1XTerreno\"\n"
+                     "#2  always                  \"gVegeta\xC3\xA7\xC3\xA3o\"\n"
+                     "#3  no-date                 \"1SSemData\"\n"
+                     "#4  finished                \"1SConcluida\"\n"
+                     "#5  in-execution (forecast) \"1SEmCurso\"\n"
+                     "#6  late (forecast)         \"1SAtrasada\"\n"
+                     "#7  not-started (forecast)  \"1RFutura\"\n"
+                     "#8  in-execution (forecast) \"1BSemQuantidade\"\n"
+                     "counts  always 2, no-date 1, not-started 1, in-execution 2, finished 1, late 1\n");
+    // A date as the viewer reads it: a two-digit year.
+    r = runInspect("scene.3ds schedule.csv --4d 5/6/16 --status-date 31/3/16");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "4D view at 05/06/2016, status date 31/03/2016 (given)");
+    EXPECT_NE(r.out.find("#6  late (forecast)         \"1SAtrasada\"\n"), std::string::npos) << r.out;
+}
+
+TEST_F(Inspect4DTest, NoStatusDateWithoutADatedLine) {
+    // A new schedule: the template lines carry the reference date, so no object has a line.
+    RunResult r = runInspect("scene.3ds new.csv --4d 16/06/2016 --json");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "{\"StatusDate\":null,\"Objects\":[");
+    std::size_t objects = 0, always = 0;
+    for (const std::string& line : objectLines(r.out)) {
+        ++objects;
+        always += line.find("\"State\":\"always\",\"Forecast\":false}") != std::string::npos;
+    }
+    EXPECT_EQ(objects, std::size(kNames)) << r.out;
+    EXPECT_EQ(always, objects) << r.out;
+    r = runInspect("scene.3ds new.csv --4d 16/06/2016");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "4D view at 16/06/2016, no status date (no dated schedule line)");
+}
+
+struct UsageCase {
+    const char* options;
+    const char* message; // in what stderr says
+};
+
+class Inspect4DUsageTest : public Inspect4DTest, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(Inspect4DUsageTest, IsAUsageErrorBeforeLoading) {
+    std::filesystem::remove("schedule.csv");
+    const RunResult r = runInspect(std::string("scene.3ds schedule.csv ") + GetParam().options);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage: divare-inspect"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists("schedule.csv")) << "nothing loaded, so no template written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Inspect4DUsageTest,
+    testing::Values(
+        UsageCase{"--4d 31/02/2016", "--4d: not a date: \"31/02/2016\""},
+        UsageCase{"--4d tomorrow --json", "--4d: not a date: \"tomorrow\""},
+        UsageCase{"--4d 01/06/2016 --status-date 2016-06-01", "--status-date: not a date: \"2016-06-01\""},
+        UsageCase{"--status-date 00/06/2016 --4d 01/06/2016", "--status-date: not a date: \"00/06/2016\""},
+        UsageCase{"--4d", "usage:"}, UsageCase{"--4d 01/06/2016 --status-date", "usage:"},
+        UsageCase{"--status-date 01/06/2016", "usage:"},
+        UsageCase{"--4d 01/06/2016 --schedule-check", "usage:"},
+        UsageCase{"--schedule-check --4d 01/06/2016 --status-date 01/05/2016", "usage:"}),
+    [](const auto& testCase) { return CaseName(testCase.param.options, testCase.index); });
+
+// The demo site, written once by its tool, read through the inspector: the scene's own JSON gives
+// each object's dates, --4d its state.
+class InspectDemoSiteTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::string pattern = (fs::temp_directory_path() / "divare-inspect-demo-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        site_ = new fs::path(pattern);
+        const std::string command = std::string(DIVARE_MAKE_DEMO_SITE) + " '" + pattern + "' >/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        if (site_) fs::remove_all(*site_, ignored);
+        delete site_;
+        site_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_NE(site_, nullptr);
+        previous_ = fs::current_path();
+        fs::current_path(*site_);
+    }
+    void TearDown() override { fs::current_path(previous_); }
+
+    static std::string sceneArguments() { return "0_ModMaps/DuZUVO.TGA 0_Resources/KaldroVodaz.csv"; }
+
+    static fs::path* site_;
+    fs::path previous_;
+};
+fs::path* InspectDemoSiteTest::site_ = nullptr;
+
+TEST_F(InspectDemoSiteTest, WorkPlannedAfterTheStatusDateWithoutActualDatesIsNeverLate) {
+    const RunResult scene = runInspect(sceneArguments() + " --json");
+    ASSERT_EQ(scene.status, 0) << scene.err;
+    const std::vector<std::string> objects = objectLines(scene.out);
+    ASSERT_FALSE(objects.empty());
+    TDateTime latestActual = 0;
+    for (const std::string& o : objects)
+        if (jsonText(o, "Name").rfind('g', 0) != 0)
+            latestActual = std::max({latestActual, jsonNumber(o, "ActualStart"), jsonNumber(o, "ActualEnd")});
+
+    // The schedule's own status date (its latest actual date), and the day its demo was reported.
+    for (const std::string statusOption : {"", " --status-date 31/10/2016"}) {
+        const TDateTime statusDate = statusOption.empty() ? latestActual : EncodeDate(2016, 10, 31);
+        int planned = 0;
+        for (const std::string& o : objects)
+            planned += jsonNumber(o, "PlannedStart") > statusDate &&
+                       jsonNumber(o, "PlannedEnd") > statusDate && jsonNumber(o, "ActualStart") == 0 &&
+                       jsonNumber(o, "ActualEnd") == 0;
+        EXPECT_GT(planned, 0) << "the demo has work planned after " << FormatDate(statusDate);
+        // Every quarter from 01/12/2016, after the status date, to 01/12/2018, past the demo's works.
+        for (int months = 11; months <= 35; months += 3) {
+            const TDateTime position = EncodeDate(2016 + months / 12, months % 12 + 1, 1);
+            const RunResult r =
+                runInspect(sceneArguments() + " --json --4d " + FormatDate(position) + statusOption);
+            ASSERT_EQ(r.status, 0) << r.err;
+            SCOPED_TRACE(FormatDate(position) + statusOption);
+            EXPECT_EQ(r.out.rfind("{\"StatusDate\":\"" + FormatDate(statusDate) + "\"", 0), 0u)
+                << r.out.substr(0, 40);
+            const std::vector<std::string> states = objectLines(r.out);
+            ASSERT_EQ(states.size(), objects.size());
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                const std::string& o = objects[i];
+                EXPECT_EQ(jsonText(states[i], "Name"), jsonText(o, "Name"));
+                if (jsonNumber(o, "PlannedStart") > statusDate && jsonNumber(o, "PlannedEnd") > statusDate &&
+                    jsonNumber(o, "ActualStart") == 0 && jsonNumber(o, "ActualEnd") == 0) {
+                    EXPECT_NE(jsonText(states[i], "State"), "late") << jsonText(o, "Name");
+                }
+            }
+        }
+    }
+}
 
 } // namespace

@@ -1,7 +1,13 @@
-// divare-inspect SCENE SCHEDULE [--json] [--normals] [--schedule-check]
+// divare-inspect SCENE SCHEDULE [--json] [--normals]
+//                [--schedule-check | --4d DD/MM/YYYY [--status-date DD/MM/YYYY]]
 //
 // --schedule-check prints the schedule check (ScheduleCheck.h) instead of the objects: the same
 // text the viewer's "Verificar Cronograma..." shows.
+//
+// --4d prints the 4D view's state of each object at that schedule position instead (as text, or
+// with --json as the JSON of SceneReport.h), as seen from the status date --status-date gives or,
+// without it, the schedule's own (DefaultStatusDate). Dates are read as the viewer reads them
+// (ParseDate, the current year for a missing one); a date that is no date is a usage error.
 //
 // Loads a 3DS scene the way the viewer does (T3DModel::LoadFromFile, default date 01/05/2015,
 // schedule binding, normals) and prints what the model then holds, object by object in file
@@ -16,6 +22,7 @@
 #include <string_view>
 
 #include "MapFiles.h"
+#include "ObjectState4D.h"
 #include "SceneFiles.h"
 #include "SceneReport.h"
 #include "ScheduleCheck.h"
@@ -26,8 +33,19 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: divare-inspect SCENE SCHEDULE [--json] [--normals] [--schedule-check]\n", stderr);
+    std::fputs("usage: divare-inspect SCENE SCHEDULE [--json] [--normals]\n"
+               "                      [--schedule-check | --4d DD/MM/YYYY [--status-date DD/MM/YYYY]]\n",
+               stderr);
     return 2;
+}
+
+// The date an option names; 0 (after the message) when the text is no date.
+TDateTime optionDate(std::string_view option, std::string_view text) {
+    const TDateTime date = ParseDate(text, CurrentYear());
+    if (date == 0)
+        std::fprintf(stderr, "divare-inspect: %.*s: not a date: \"%.*s\"\n", static_cast<int>(option.size()),
+                     option.data(), static_cast<int>(text.size()), text.data());
+    return date;
 }
 
 } // namespace
@@ -35,10 +53,15 @@ int usage() {
 int main(int argc, char** argv) {
     std::string scene, schedule;
     bool json = false, normals = false, scheduleCheck = false;
+    const char* positionText = nullptr;
+    const char* statusText = nullptr;
     int positional = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--json")
+        if (arg == "--4d" || arg == "--status-date") {
+            if (i + 1 == argc) return usage();
+            (arg == "--4d" ? positionText : statusText) = argv[++i];
+        } else if (arg == "--json")
             json = true;
         else if (arg == "--normals")
             normals = true;
@@ -54,6 +77,12 @@ int main(int argc, char** argv) {
             return usage();
     }
     if (positional != 2) return usage();
+    if ((statusText != nullptr && positionText == nullptr) || (positionText != nullptr && scheduleCheck))
+        return usage();
+    TDateTime position = 0, givenStatusDate = 0;
+    if (positionText != nullptr && (position = optionDate("--4d", positionText)) == 0) return usage();
+    if (statusText != nullptr && (givenStatusDate = optionDate("--status-date", statusText)) == 0)
+        return usage();
 
     // The services first: the model deletes its texture names through maps when it goes.
     TRecordingGauge gauge;
@@ -78,6 +107,11 @@ int main(int argc, char** argv) {
         TFileBytes bytes;
         const bool read = ReadWholeFile(NativePath(schedule), bytes);
         text = CheckSchedule(model.Objects, read ? bytes.Text() : std::string_view(), CurrentYear()).Text;
+    } else if (positionText != nullptr) {
+        const TDateTime statusDate =
+            givenStatusDate != 0 ? givenStatusDate : DefaultStatusDate(model.Objects, model.DefaultDate);
+        text = json ? States4DJson(model, position, statusDate)
+                    : States4DText(model, position, statusDate, givenStatusDate != 0);
     } else {
         text = json ? SceneJson(outcome, model, normals)
                     : SceneText(scene, outcome, model, maps.Requests(), normals);

@@ -7,6 +7,7 @@
 
 #include "Cp1252.h"
 #include "MapFiles.h"
+#include "ObjectState4D.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 
@@ -135,6 +136,15 @@ std::string escapedUtf8(std::string_view utf8) {
     return out;
 }
 
+// Text followed by blanks up to width.
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.resize(width, ' ');
+    return text;
+}
+
+// The widest state, "in-execution (forecast)", and a blank.
+constexpr std::size_t kStateColumn = 24;
+
 } // namespace
 
 std::string JsonString(std::string_view cp1252) {
@@ -214,5 +224,48 @@ std::string SceneText(const std::string& sceneFile, const TLoadOutcome& outcome,
             for (std::size_t i = 0; i < o.Normals.size(); ++i)
                 out += "  normal " + std::to_string(i) + "  " + vectorText(o.Normals[i]) + "\n";
     }
+    return out;
+}
+
+std::string States4DJson(const T3DModel& model, TDateTime position, TDateTime statusDate) {
+    std::string out = "{\"StatusDate\":";
+    out += statusDate != 0 ? '"' + FormatDate(statusDate) + '"' : std::string("null");
+    out += ",\"Objects\":[";
+    for (std::size_t i = 0; i < model.Objects.size(); ++i) {
+        const T3DObject& o = *model.Objects[i];
+        const TObjectState4D state = ObjectState4D(o, position, model.DefaultDate, statusDate);
+        out += i ? ",\n" : "\n";
+        JsonFields fields(out);
+        fields.add("Name", JsonString(o.Name));
+        fields.add("State", '"' + std::string(State4DName(state.State)) + '"');
+        fields.add("Forecast", state.Forecast ? "true" : "false");
+    }
+    out += "]}\n";
+    return out;
+}
+
+std::string States4DText(const T3DModel& model, TDateTime position, TDateTime statusDate, bool statusGiven) {
+    std::string out = "4D view at " + FormatDate(position) + ", ";
+    if (statusDate == 0)
+        out += "no status date (no dated schedule line)\n";
+    else
+        out += "status date " + FormatDate(statusDate) +
+               (statusGiven ? " (given)\n" : " (the schedule's own)\n");
+    const std::size_t numberWidth = 1 + std::to_string(model.Objects.size()).size();
+    std::vector<TState4D> states;
+    for (const auto& object : model.Objects) {
+        const TObjectState4D state = ObjectState4D(*object, position, model.DefaultDate, statusDate);
+        states.push_back(state.State);
+        const std::string stateText =
+            State4DName(state.State) + std::string(state.Forecast ? " (forecast)" : "");
+        out += padded('#' + std::to_string(object->Number), numberWidth) + "  " +
+               padded(stateText, kStateColumn) + JsonString(object->Name) + "\n";
+    }
+    const TState4DCounts counts = CountStates4D(states);
+    out += "counts ";
+    for (int i = 0; i < kState4DCount; ++i)
+        out += (i ? ", " : " ") + std::string(State4DName(static_cast<TState4D>(i))) + ' ' +
+               std::to_string(counts[static_cast<std::size_t>(i)]);
+    out += "\n";
     return out;
 }

@@ -9,6 +9,11 @@
 // file are its bytes read as Windows-1252; everything is written as UTF-8. Floats are written in the shortest
 // form that reads back to the same 32-bit value; NaN and infinities have no JSON form and are written as null
 // (a vertex no face uses can have a NaN normal).
+//
+// The 4D view of a loaded model (ObjectState4D.h) at a schedule position P, as seen from a status
+// date S, one object per line in scene order. JSON:
+//   {"StatusDate": "dd/mm/yyyy" or null, "Objects": [{"Name", "State", "Forecast"}, ...]}
+// State is State4DName's; S is null (0) when the schedule has no dated line.
 #pragma once
 
 #include <string>
@@ -17,6 +22,7 @@
 #include <vector>
 
 #include "LoadRecorders.h"
+#include "Values.h"
 
 class T3DModel;
 struct TMapRequest;
@@ -41,3 +47,7 @@ std::string JsonNumber(double value);
 std::string SceneJson(const TLoadOutcome& outcome, const T3DModel& model, bool withNormals);
 std::string SceneText(const std::string& sceneFile, const TLoadOutcome& outcome, const T3DModel& model,
                       const std::vector<TMapRequest>& maps, bool withNormals);
+
+std::string States4DJson(const T3DModel& model, TDateTime position, TDateTime statusDate);
+// statusGiven: S is the planner's, not the schedule's own.
+std::string States4DText(const T3DModel& model, TDateTime position, TDateTime statusDate, bool statusGiven);
