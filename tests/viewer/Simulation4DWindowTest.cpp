@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +35,10 @@
 #include "schedule/StatusDateDialog.h"
 
 namespace {
+
+TDateTime day(const char* text) {
+    return ParseDate(text, 2015);
+}
 
 const std::vector<std::string> kNames = {"1Cprimeiro", "1Ssolo", "1Rrocha", "gRio", "1Bbarragem"};
 // 1Rrocha and gRio have no line; the works run from 05/11/2015 to 20/05/2016.
@@ -285,7 +293,7 @@ TEST_F(Simulation4DWindowTest, StatusDateIsChosenRememberedForTheSiteAndUndone) 
     EXPECT_EQ(FormatDate(window->Player().StatusDate()), "31/12/2015");
     EXPECT_EQ(FormatDate(RememberedStatusDate(site)), "31/12/2015");
     window->Simulacao4D1->trigger();
-    window->SetSchedulePosition(EncodeDate(2016, 1, 15));
+    window->SetSchedulePosition(day("15/01/2016"));
     // 1Bbarragem, started 25/11 and planned to 30/01, runs on in the forecast.
     EXPECT_EQ(window->Player().States()[4], TState4D::InExecution);
 
@@ -311,6 +319,47 @@ TEST_F(Simulation4DWindowTest, StatusDateIsChosenRememberedForTheSiteAndUndone) 
     EXPECT_EQ(RememberedStatusDate(site), 0);
     EXPECT_EQ(fileBytes(path(QStringLiteral("0_Resources/KaldroVodaz.csv"))), schedule);
 }
+
+#ifdef DIVARE_INSPECT_PATH
+// divare-inspect and the window read the same states from the same files: one rule for both.
+TEST_F(Simulation4DWindowTest, InspectorAndWindowShowTheSameStates) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    window->Simulacao4D1->trigger();
+    auto inspect = [&](const QString& position, const QString& statusDate) {
+        QStringList arguments = {QStringLiteral("0_ModMaps/DuZUVO.TGA"),
+                                 QStringLiteral("0_Resources/KaldroVodaz.csv"), QStringLiteral("--4d"),
+                                 position, QStringLiteral("--json")};
+        if (!statusDate.isEmpty()) arguments << QStringLiteral("--status-date") << statusDate;
+        QProcess process;
+        process.setWorkingDirectory(workFolder->Path());
+        process.start(QStringLiteral(DIVARE_INSPECT_PATH), arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    };
+    for (const QString& statusDate : {QString(), QStringLiteral("01/12/2015")}) {
+        if (!statusDate.isEmpty()) window->Player().SetStatusDate(day(statusDate.toLatin1().constData()));
+        for (const char* position :
+             {"01/11/2015", "05/11/2015", "15/12/2015", "10/01/2016", "01/03/2016", "01/06/2016"}) {
+            SCOPED_TRACE(std::string(position) + " " + statusDate.toStdString());
+            window->SetSchedulePosition(day(position));
+            const QJsonObject inspected = inspect(QString::fromLatin1(position), statusDate);
+            EXPECT_EQ(inspected.value(QStringLiteral("StatusDate")).toString().toStdString(),
+                      FormatDate(window->Player().StatusDate()));
+            const QJsonArray objects = inspected.value(QStringLiteral("Objects")).toArray();
+            const std::vector<TState4D>& states = window->Player().States();
+            ASSERT_EQ(objects.size(), static_cast<qsizetype>(states.size()));
+            for (qsizetype i = 0; i < objects.size(); ++i) {
+                const QJsonObject object = objects[i].toObject();
+                EXPECT_EQ(object.value(QStringLiteral("Name")).toString().toStdString(),
+                          window->Model->Objects[static_cast<std::size_t>(i)]->Name);
+                EXPECT_EQ(object.value(QStringLiteral("State")).toString().toStdString(),
+                          State4DName(states[static_cast<std::size_t>(i)]));
+            }
+        }
+    }
+}
+#endif
 
 // The legend picture needs fonts, so it is tested here with the GUI application.
 TEST(Legend4D, NamesTheDatesThePlaybackTheGhostChoiceAndTheCounts) {
