@@ -5,7 +5,9 @@
 // object; names with more than one line (the first one is the one used); lines that would match
 // an object if letter case or trailing blanks were ignored; date fields that do not hold a date
 // (line number and field; an empty actual date is no fault, an empty planned one is); end dates
-// before their start dates.
+// before their start dates. A file that is UTF-8, UTF-16 or no text at all gets one line at the
+// top. Invisible bytes are shown as "\xNN", long texts shortened, and each section lists at most
+// 100 rows, so any file gives a short text.
 #pragma once
 
 #include <memory>

@@ -1,11 +1,14 @@
-// The schedule check on a fixture schedule holding one case of each problem, and the template
-// lines of the objects without a line.
+// The schedule check on a fixture schedule holding one case of each problem, the template lines
+// of the objects without a line, and files that are not Windows-1252 text.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Cp1252.h"
+#include "SceneFixture.h"
 #include "ScheduleCheck.h"
 #include "T3DObject.h"
 #include "TextFormats.h"
@@ -68,6 +71,130 @@ TEST(ScheduleCheck, ACleanScheduleSaysSoAndAnEmptyPlannedDateIsAFault) {
     check = CheckSchedule(objects, "1Cbloco; ;30/06/2016;;;P;1;0\r\n", 2026);
     EXPECT_NE(check.Text.find("linha 1, campo 2 (início previsto): vazio"), std::string::npos) << check.Text;
     EXPECT_EQ(check.ProblemCount, 1);
+}
+
+// The line at the top that names a file's encoding, or none.
+struct EncodingCase {
+    const char* label;
+    std::string bytes;
+    std::string note; // empty: the file reads as Windows-1252 text
+};
+
+class ScheduleCheckEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(ScheduleCheckEncoding, SaysOnceAtTheTopWhatTheFileIs) {
+    const EncodingCase& c = GetParam();
+    const TScheduleCheck check = CheckSchedule(objectsNamed({}), c.bytes, 2026);
+    const std::size_t second = check.Text.find('\n') + 1;
+    const std::string secondLine = check.Text.substr(second, check.Text.find('\n', second) - second);
+    if (c.note.empty()) {
+        EXPECT_EQ(check.Text.find("O arquivo "), std::string::npos) << check.Text;
+        return;
+    }
+    EXPECT_EQ(secondLine, c.note);
+    EXPECT_EQ(check.Text.find(c.note, second + 1), std::string::npos) << "only once";
+}
+
+const std::string kUtf8Note =
+    "O arquivo parece estar gravado em UTF-8: grave-o como Windows-1252 (ANSI) para que "
+    "os nomes com acentos coincidam com os objetos.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScheduleCheckEncoding,
+    ::testing::Values(
+        EncodingCase{"windows1252",
+                     "1Cs\xE3o;26/02/2016\r\n1Cpe\xE7"
+                     "a;26/02/2016\r\n",
+                     ""},
+        EncodingCase{"asciiOnly", "1Cbloco;26/02/2016\r\n", ""},
+        // Two Windows-1252 letters that happen to form a UTF-8 sequence, beside one that does not.
+        EncodingCase{"windows1252NotWhollyUtf8", "1C\xC3\xA7;26/02/2016\r\n1Cs\xE3o;26/02/2016\r\n", ""},
+        EncodingCase{"utf8", "1Cs\xC3\xA3o;26/02/2016\r\n", kUtf8Note},
+        EncodingCase{
+            "utf8WithMark",
+            "\xEF\xBB\xBF"
+            "1Cbloco;26/02/2016\r\n",
+            "O arquivo está gravado em UTF-8 (começa com a marca BOM): grave-o como Windows-1252 "
+            "(ANSI) para que o nome da primeira linha e os nomes com acentos coincidam com os objetos."},
+        EncodingCase{
+            "utf16",
+            std::string("\xFF\xFE"
+                        "1\0C\0;\0",
+                        8),
+            "O arquivo está gravado em UTF-16 (Unicode): grave-o como CSV em Windows-1252 (ANSI) para "
+            "que as linhas possam ser lidas."},
+        EncodingCase{"nulBytes", std::string("PK\x03\x04\0\0;", 7),
+                     "O arquivo não parece ser texto (tem bytes nulos): grave o cronograma como CSV separado "
+                     "por ponto e vírgula, em Windows-1252 (ANSI)."}),
+    ByLabel());
+
+TEST(ScheduleCheck, Utf8FileIsNamedAboveTheNamesItGarbles) {
+    const auto objects = objectsNamed({"1SCasa de For\xE7"
+                                       "a",
+                                       "1Cbloco"});
+    const TScheduleCheck check = CheckSchedule(objects,
+                                               "1SCasa de For\xC3\xA7"
+                                               "a;26/02/2016;29/04/2016;;;P;1;0\r\n"
+                                               "1Cbloco;26/02/2016;29/04/2016;;;P;1;0\r\n",
+                                               2026);
+    EXPECT_EQ(check.Text, "Verificação do cronograma: 2 objetos, 2 linhas\n" + kUtf8Note +
+                              "\n"
+                              "Objetos sem linha no cronograma (1):\n"
+                              "  \"1SCasa de Força\"\n"
+                              "Linhas sem objeto na cena (1):\n"
+                              "  linha 1: \"1SCasa de ForÃ§a\"\n");
+    EXPECT_EQ(check.ProblemCount, 3);
+}
+
+TEST(ScheduleCheck, BinaryFileShowsItsBytesEscapedAndShort) {
+    const auto objects = objectsNamed({"1Cbloco"});
+    const std::string bytes = std::string("PK\x03\x04\x14\x00\x06\x00!\x00\n", 11) +
+                              std::string("1Cbloco\x00\x7F;26/02/2016;29/04/2016;;;P;1;0\n", 40) +
+                              "\x81\x8D\x8F\x90\x9D" + std::string(80, 'Z') + "\r\n";
+    const TScheduleCheck check = CheckSchedule(objects, bytes, 2026);
+    EXPECT_EQ(check.Text, "Verificação do cronograma: 1 objetos, 3 linhas\n"
+                          "O arquivo não parece ser texto (tem bytes nulos): grave o cronograma como CSV "
+                          "separado por ponto e vírgula, em Windows-1252 (ANSI).\n"
+                          "Objetos sem linha no cronograma (1):\n"
+                          "  \"1Cbloco\"\n"
+                          "Linhas sem objeto na cena (3):\n"
+                          "  linha 1: não há \";\" na linha \"PK\\x03\\x04\\x14\\x00\\x06\\x00!\\x00\"\n"
+                          "  linha 2: \"1Cbloco\\x00\\x7F\"\n"
+                          "  linha 3: não há \";\" na linha "
+                          "\"\\x81\\x8D\\x8F\\x90\\x9DZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ…\"\n");
+    EXPECT_EQ(check.ProblemCount, 5);
+}
+
+// Any bytes: UTF-8 text without control characters, each section at most 100 rows and a line of
+// "... e mais N", no row longer than two shortened texts and their words.
+TEST(ScheduleCheck, AnyBytesGiveAShortReadableText) {
+    std::string bytes;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 1103515245u + 12345u;
+        const char c = static_cast<char>(state >> 24);
+        bytes += (i % 97 == 0) ? '\n' : (i % 13 == 0) ? ';' : c;
+    }
+    const TScheduleCheck check = CheckSchedule(objectsNamed({"1Cbloco"}), bytes, 2026);
+    EXPECT_TRUE(IsUtf8(check.Text));
+    std::istringstream text(check.Text);
+    std::string line;
+    int rows = 0;
+    bool more = false;
+    while (std::getline(text, line)) {
+        EXPECT_LE(line.size(), 600u) << line;
+        for (char c : line)
+            EXPECT_GE(static_cast<unsigned char>(c), 0x20) << line;
+        if (line.starts_with("  ... e mais ")) {
+            more = true;
+            EXPECT_EQ(rows, 100);
+        } else if (line.starts_with("  ")) {
+            EXPECT_LT(++rows, 101) << line;
+        } else {
+            rows = 0;
+        }
+    }
+    EXPECT_TRUE(more);
 }
 
 } // namespace
