@@ -1,5 +1,5 @@
-// The schedule check on a fixture schedule holding one case of each problem, the template lines
-// of the objects without a line, and files that are not Windows-1252 text.
+// The schedule check on fixture schedules holding one case of each problem, the template lines of
+// the objects without a line, and files that are not Windows-1252 text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,11 +51,11 @@ TEST(ScheduleCheck, NamesOneCaseOfEachProblem) {
               "  linha 5: \"2BBarragem \" parece o objeto \"2Bbarragem\" (maiúsculas ou brancos "
               "finais diferem)\n"
               "Datas inválidas (2):\n"
-              "  linha 6, campo 2 (início previsto): \"31/02/2016\" não é uma data\n"
-              "  linha 6, campo 3 (término previsto): \"2016-06-30\" não é uma data\n"
+              "  linha 6, \"1Csão\": o campo 2 (início previsto) \"31/02/2016\" não é uma data\n"
+              "  linha 6, \"1Csão\": o campo 3 (término previsto) \"2016-06-30\" não é uma data\n"
               "Términos antes do início (2):\n"
-              "  linha 7: \"1Eensec\", término previsto 30/06/2016 antes do início previsto 01/07/2016\n"
-              "  linha 7: \"1Eensec\", término real 01/07/2016 antes do início real 10/07/2016\n");
+              "  linha 7, \"1Eensec\": término previsto 30/06/2016 antes do início previsto 01/07/2016\n"
+              "  linha 7, \"1Eensec\": término real 01/07/2016 antes do início real 10/07/2016\n");
     EXPECT_EQ(check.ProblemCount, 9);
     // The binding's own template line for each object without a line, in scene order.
     EXPECT_EQ(check.TemplateLines, "1Rrocha;01/05/2015;01/05/2015;01/05/2015;01/05/2015;0;0,00;0,00\r\n"
@@ -69,8 +69,59 @@ TEST(ScheduleCheck, ACleanScheduleSaysSoAndAnEmptyPlannedDateIsAFault) {
     EXPECT_EQ(check.ProblemCount, 0);
     EXPECT_TRUE(check.TemplateLines.empty());
     check = CheckSchedule(objects, "1Cbloco; ;30/06/2016;;;P;1;0\r\n", 2026);
-    EXPECT_NE(check.Text.find("linha 1, campo 2 (início previsto): vazio"), std::string::npos) << check.Text;
+    EXPECT_NE(check.Text.find("linha 1, \"1Cbloco\": o campo 2 (início previsto) está vazio"),
+              std::string::npos)
+        << check.Text;
     EXPECT_EQ(check.ProblemCount, 1);
+}
+
+// Every way the binding drops a field, or reads it as empty or zero, one line each.
+TEST(ScheduleCheck, NamesEveryFieldTheBindingDrops) {
+    const auto objects = objectsNamed(
+        {"1RVertedouro", "1Cbloco", "1Ccomporta", "1Sescav", "1Ttunel", "1Mmuro", "1Ppilar", "1Ggrade"});
+    const std::string schedule =
+        "1RVertedouro;26/02/2016;29/04/2016\r\n" // 1 three fields
+        "1Cbloco;" +
+        std::string(300, ' ') +
+        "26/02/2016;29/04/2016;01/03/2016;;P;1;0\r\n"                         // 2 over the limit
+        "1Ccomporta;\t26/02/2016;29/04/2016\xA0;01/03/2016 (real);;A;1;0\r\n" // 3 dates not read
+        "1Sescav;26/02/2016;29/04/2016;;;P;1.234,5;12 m3\r\n"                 // 4 no numbers
+        "1Ttunel;26/02/2016;29/04/2016;;;P;10;8;obs\r\n"                      // 5 nine fields
+        "1Mmuro;26/02/2016;29/04/2016;;;P;10;" +
+        std::string(224, ' ') +
+        "1234\r\n"                                      // 6 last field cut
+        "1Ppilar;26/02/2016;29/04/2016;;;P;1;0;\r\n"    // 7 a ';' after a second quantity of 0
+        "1Ggrade;26/02/2016;29/04/2016;01/03/2016\r\n"; // 8 the last field read, without a ';'
+    const TScheduleCheck check = CheckSchedule(objects, schedule, 2026);
+    EXPECT_EQ(
+        check.Text,
+        "Verificação do cronograma: 8 objetos, 8 linhas\n"
+        "Linhas com menos de 8 campos (2) — os que faltam ficam sem valor:\n"
+        "  linha 1, \"1RVertedouro\": faltam os campos 4 a 8 (início real, término real, situação, "
+        "quantidade, segunda quantidade)\n"
+        "  linha 8, \"1Ggrade\": faltam os campos 5 a 8 (término real, situação, quantidade, segunda "
+        "quantidade)\n"
+        "Linhas longas demais (2) — só 255 caracteres depois do nome são lidos:\n"
+        "  linha 2, \"1Cbloco\": a linha tem 339 caracteres depois do nome; os campos 2 a 8 (início "
+        "previsto, término previsto, início real, término real, situação, quantidade, segunda "
+        "quantidade) ficam sem valor\n"
+        "  linha 6, \"1Mmuro\": a linha tem 257 caracteres depois do nome; o campo 8 (segunda quantidade) "
+        "é cortado e vale 12 em vez de 1234\n"
+        "Datas inválidas (3):\n"
+        "  linha 3, \"1Ccomporta\": o campo 2 (início previsto) \"\\x0926/02/2016\" não é lido como data: "
+        "há tabulação ou espaço especial junto da data\n"
+        "  linha 3, \"1Ccomporta\": o campo 3 (término previsto) \"29/04/2016\\xA0\" não é lido como data: "
+        "há tabulação ou espaço especial junto da data\n"
+        "  linha 3, \"1Ccomporta\": o campo 4 (início real) \"01/03/2016 (real)\" não é lido como data: há "
+        "outro texto junto da data\n"
+        "Quantidades que não são números (2) — valem 0; use só algarismos e vírgula decimal, sem "
+        "separador de milhar nem unidade:\n"
+        "  linha 4, \"1Sescav\": o campo 7 (quantidade) \"1.234,5\" não é um número\n"
+        "  linha 4, \"1Sescav\": o campo 8 (segunda quantidade) \"12 m3\" não é um número\n"
+        "Linhas com mais de 8 campos (1) — a segunda quantidade vale 0:\n"
+        "  linha 5, \"1Ttunel\": a linha tem 9 campos, e o campo 8 (segunda quantidade) \"8\" vale 0 por "
+        "causa do \";\" depois dele\n");
+    EXPECT_EQ(check.ProblemCount, 10);
 }
 
 // The line at the top that names a file's encoding, or none.
