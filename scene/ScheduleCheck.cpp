@@ -38,12 +38,22 @@ std::vector<TLine> splitLines(std::string_view bytes) {
     return lines;
 }
 
+// Windows-1252 upper case letters to lower case, accented ones included. 0xD7 is '×', no letter;
+// 'ß' (0xDF) has no capital in the code page, and 0xFF is the small of 'Ÿ' (0x9F).
+unsigned char foldCase(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 0x20);
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10); // Š Œ Ž
+    if (c == 0x9F) return 0xFF;                                                           // Ÿ
+    return c;
+}
+
 std::string looseName(std::string_view name) {
     while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
         name.remove_suffix(1);
     std::string loose(name);
     for (char& c : loose)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
     return loose;
 }
 

@@ -1,5 +1,6 @@
 // The schedule check on fixture schedules holding one case of each problem, the template lines of
-// the objects without a line, and files that are not Windows-1252 text.
+// the objects without a line, files that are not Windows-1252 text, and names that differ in the
+// case of accented letters.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -246,6 +247,46 @@ TEST(ScheduleCheck, AnyBytesGiveAShortReadableText) {
         }
     }
     EXPECT_TRUE(more);
+}
+
+TEST(ScheduleCheck, NearMissesFoldTheCaseOfAccentedLetters) {
+    const auto objects = objectsNamed({"1SCasa de For\xE7"
+                                       "a",
+                                       "1S\xC9"
+                                       "CLUSA",
+                                       "1T\x8A"
+                                       "ibenik",
+                                       "1U\x8C\x8E\x9F",
+                                       "1Xa\xD7"
+                                       "b",
+                                       "1Xstra\xDF"
+                                       "e"});
+    const std::string schedule = "1SCASA DE FOR\xC7"
+                                 "A;26/02/2016;29/04/2016;;;P;1;0\r\n"
+                                 "1S\xE9"
+                                 "clusa ;26/02/2016;29/04/2016;;;P;1;0\r\n"
+                                 "1T\x9A"
+                                 "IBENIK;26/02/2016;29/04/2016;;;P;1;0\r\n"
+                                 "1u\x9C\x9E\xFF;26/02/2016;29/04/2016;;;P;1;0\r\n"
+                                 // × and ÷, ß and ÿ are no case pair.
+                                 "1XA\xF7"
+                                 "B;26/02/2016;29/04/2016;;;P;1;0\r\n"
+                                 "1XSTRA\xFF"
+                                 "E;26/02/2016;29/04/2016;;;P;1;0\r\n";
+    const TScheduleCheck check = CheckSchedule(objects, schedule, 2026);
+    const std::string nearMisses =
+        "Nomes que só coincidem ignorando maiúsculas ou brancos finais (4):\n"
+        "  linha 1: \"1SCASA DE FORÇA\" parece o objeto \"1SCasa de Força\" (maiúsculas ou brancos finais "
+        "diferem)\n"
+        "  linha 2: \"1Séclusa \" parece o objeto \"1SÉCLUSA\" (maiúsculas ou brancos finais diferem)\n"
+        "  linha 3: \"1TšIBENIK\" parece o objeto \"1TŠibenik\" (maiúsculas ou brancos finais diferem)\n"
+        "  linha 4: \"1uœžÿ\" parece o objeto \"1UŒŽŸ\" (maiúsculas ou brancos finais diferem)\n";
+    EXPECT_NE(check.Text.find(nearMisses), std::string::npos) << check.Text;
+    EXPECT_NE(check.Text.find("Linhas sem objeto na cena (2):\n"
+                              "  linha 5: \"1XA÷B\"\n"
+                              "  linha 6: \"1XSTRAÿE\"\n"),
+              std::string::npos)
+        << check.Text;
 }
 
 } // namespace
