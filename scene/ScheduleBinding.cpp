@@ -107,19 +107,8 @@ void TScheduleBinding::UseText(std::string_view text) {
 }
 
 void TScheduleBinding::indexText(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const bool lineFeed = end != std::string::npos;
-        if (!lineFeed) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (lineFeed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const auto semicolon = line.find(';');
-        const std::string_view key =
-            semicolon == std::string_view::npos ? std::string_view() : line.substr(0, semicolon);
-        lines_.try_emplace(std::string(key), line); // the first line of a key wins
-        start = end + 1;
-    }
+    for (const std::string_view line : SplitScheduleLines(text))
+        lines_.try_emplace(std::string(ReadScheduleLine(line).Key), line); // the first line of a key wins
     mode_ = Mode::Lookup;
 }
 

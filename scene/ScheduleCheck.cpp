@@ -19,25 +19,6 @@ constexpr std::size_t kRowsShown = 100;       // per section; a binary file coul
 constexpr std::size_t kQuotedWidth = 60;      // characters of a quoted text before "…"
 constexpr std::size_t kLineNumbersShown = 10; // of one name's lines
 
-struct TLine {
-    int number; // 1-based
-    std::string_view text;
-};
-
-std::vector<TLine> splitLines(std::string_view bytes) {
-    std::vector<TLine> lines;
-    int number = 0;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back({++number, line});
-        if (end == std::string_view::npos) break;
-        bytes.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
 // Windows-1252 upper case letters to lower case, accented ones included. 0xD7 is '×', no letter;
 // 'ß' (0xDF) has no capital in the code page, and 0xFF is the small of 'Ÿ' (0x9F).
 unsigned char foldCase(unsigned char c) {
@@ -244,7 +225,7 @@ void section(std::string& text, const char* heading, const std::vector<std::stri
 
 TScheduleCheck CheckSchedule(const std::vector<std::unique_ptr<T3DObject>>& objects,
                              std::string_view schedule, int currentYear) {
-    const std::vector<TLine> lines = splitLines(schedule);
+    const std::vector<std::string_view> lines = SplitScheduleLines(schedule);
     std::set<std::string, std::less<>> objectNames;
     std::unordered_map<std::string, std::string> looseObjects; // loose name -> object name
     for (const auto& object : objects) {
@@ -258,15 +239,18 @@ TScheduleCheck CheckSchedule(const std::vector<std::unique_ptr<T3DObject>>& obje
     std::map<std::string, std::vector<int>, std::less<>> linesOfKey;
     std::vector<std::string> noObject, nearMatch;
     TRows rows;
-    for (const TLine& line : lines) {
-        if (blank(line.text)) continue;
-        const TScheduleLine read = ReadScheduleLine(line.text);
-        const std::string where = "linha " + std::to_string(line.number);
+    std::size_t lineCount = 0;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (blank(lines[index])) continue;
+        ++lineCount;
+        const int number = static_cast<int>(index) + 1;
+        const TScheduleLine read = ReadScheduleLine(lines[index]);
+        const std::string where = "linha " + std::to_string(number);
         if (!read.HasKey && !unnamedObject) {
-            noObject.push_back(where + ": não há \";\" na linha " + quoted(line.text));
+            noObject.push_back(where + ": não há \";\" na linha " + quoted(lines[index]));
             continue;
         }
-        linesOfKey[std::string(read.Key)].push_back(line.number);
+        linesOfKey[std::string(read.Key)].push_back(number);
         if (!objectNames.contains(read.Key)) {
             const auto loose = looseObjects.find(looseName(read.Key));
             if (loose != looseObjects.end())
@@ -298,9 +282,6 @@ TScheduleCheck CheckSchedule(const std::vector<std::unique_ptr<T3DObject>>& obje
         duplicates.push_back(row + " (vale a linha " + std::to_string(numbers.front()) + ")");
     }
 
-    std::size_t lineCount = 0;
-    for (const TLine& line : lines)
-        if (!blank(line.text)) ++lineCount;
     check.Text = "Verificação do cronograma: " + std::to_string(objectNames.size()) + " objetos, " +
                  std::to_string(lineCount) + " linhas\n";
     const std::string note = encodingNote(schedule);

@@ -4,6 +4,22 @@
 
 #include "TextFormats.h"
 
+std::vector<std::string_view> SplitScheduleLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            lines.push_back(text);
+            break;
+        }
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
 TScheduleLine ReadScheduleLine(std::string_view line) {
     TScheduleLine read;
     read.FieldCount = 1 + static_cast<int>(std::count(line.begin(), line.end(), ';'));

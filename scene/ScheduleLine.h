@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "Values.h"
 
@@ -52,6 +53,9 @@ struct TScheduleValues {
     float SecondQuantity = 0;
 };
 
+// The file's lines: each ends at a LF, and a CR right before the LF is no part of it; the last one
+// may end without a LF (a CR there stays in it). A final LF starts no further line.
+std::vector<std::string_view> SplitScheduleLines(std::string_view text);
 // line: one line of the file without its line end.
 TScheduleLine ReadScheduleLine(std::string_view line);
 TScheduleValues ScheduleValues(const TScheduleLine& line, int currentYear);

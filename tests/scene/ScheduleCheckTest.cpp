@@ -10,6 +10,7 @@
 
 #include "Cp1252.h"
 #include "SceneFixture.h"
+#include "ScheduleBinding.h"
 #include "ScheduleCheck.h"
 #include "T3DObject.h"
 #include "TextFormats.h"
@@ -123,6 +124,26 @@ TEST(ScheduleCheck, NamesEveryFieldTheBindingDrops) {
         "  linha 5, \"1Ttunel\": a linha tem 9 campos, e o campo 8 (segunda quantidade) \"8\" vale 0 por "
         "causa do \";\" depois dele\n");
     EXPECT_EQ(check.ProblemCount, 10);
+}
+
+// A CR with no LF after it ends no line: the binding reads it as part of the last field, and
+// so does the check.
+TEST(ScheduleCheck, SplitsLinesAsTheBindingDoes) {
+    const std::string schedule = "1Cbloco;26/02/2016;29/04/2016;;;P;1;2\r";
+    TRecordingMessages messages;
+    TScheduleBinding binding("schedule.csv", messages, 2026);
+    binding.UseText(schedule);
+    T3DObject bound(kReference);
+    bound.Name = "1Cbloco";
+    binding.Bind(bound, kReference);
+    EXPECT_EQ(bound.PlannedEnd, EncodeDate(2016, 4, 29));
+    EXPECT_EQ(bound.SecondQuantity, 0);
+    const TScheduleCheck check = CheckSchedule(objectsNamed({"1Cbloco"}), schedule, 2026);
+    EXPECT_EQ(check.Text,
+              "Verificação do cronograma: 1 objetos, 1 linhas\n"
+              "Quantidades que não são números (1) — valem 0; use só algarismos e vírgula decimal, "
+              "sem separador de milhar nem unidade:\n"
+              "  linha 1, \"1Cbloco\": o campo 8 (segunda quantidade) \"2\\x0D\" não é um número\n");
 }
 
 // The line at the top that names a file's encoding, or none.
