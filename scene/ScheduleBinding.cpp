@@ -8,12 +8,11 @@
 
 #include "LoadServices.h"
 #include "SceneFiles.h"
+#include "ScheduleLine.h"
 #include "T3DObject.h"
 #include "TextFormats.h"
 
 namespace {
-
-constexpr std::size_t kMaxRest = 255;
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -40,19 +39,6 @@ std::string reasonText(int error) {
     default:
         return "erro " + std::to_string(error) + " (" + std::strerror(error) + ")";
     }
-}
-
-// The rest after its first ';', or its own start when it has none; at most 255 characters.
-std::string_view nextRest(std::string_view rest) {
-    const auto semicolon = rest.find(';');
-    if (semicolon != std::string_view::npos) rest.remove_prefix(semicolon + 1);
-    return rest.substr(0, kMaxRest);
-}
-
-// The rest up to its first ';'; empty when it has none.
-std::string_view fieldOf(std::string_view rest) {
-    const auto semicolon = rest.find(';');
-    return semicolon == std::string_view::npos ? std::string_view() : rest.substr(0, semicolon);
 }
 
 } // namespace
@@ -121,19 +107,8 @@ void TScheduleBinding::UseText(std::string_view text) {
 }
 
 void TScheduleBinding::indexText(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const bool lineFeed = end != std::string::npos;
-        if (!lineFeed) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (lineFeed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const auto semicolon = line.find(';');
-        const std::string_view key =
-            semicolon == std::string_view::npos ? std::string_view() : line.substr(0, semicolon);
-        lines_.try_emplace(std::string(key), line); // the first line of a key wins
-        start = end + 1;
-    }
+    for (const std::string_view line : SplitScheduleLines(text))
+        lines_.try_emplace(std::string(ReadScheduleLine(line).Key), line); // the first line of a key wins
     mode_ = Mode::Lookup;
 }
 
@@ -160,20 +135,14 @@ void TScheduleBinding::Bind(T3DObject& object, TDateTime defaultDate) {
 }
 
 void TScheduleBinding::ParseLine(std::string_view line, T3DObject& object, int currentYear) {
-    std::string_view rest = line;
-    TDateTime* const dates[4] = {&object.PlannedStart, &object.PlannedEnd, &object.ActualStart,
-                                 &object.ActualEnd};
-    for (TDateTime* date : dates) {
-        rest = nextRest(rest);
-        *date = ParseDate(fieldOf(rest), currentYear);
-    }
-    rest = nextRest(rest);
-    const std::string_view status = fieldOf(rest);
-    if (!status.empty()) object.Status = status.front();
-    rest = nextRest(rest);
-    object.Volume = ParseNumber(fieldOf(rest));
-    rest = nextRest(rest);
-    object.SecondQuantity = ParseNumber(rest);
+    const TScheduleValues values = ScheduleValues(ReadScheduleLine(line), currentYear);
+    object.PlannedStart = values.Dates[0];
+    object.PlannedEnd = values.Dates[1];
+    object.ActualStart = values.Dates[2];
+    object.ActualEnd = values.Dates[3];
+    if (values.HasStatus) object.Status = values.Status;
+    object.Volume = values.Volume;
+    object.SecondQuantity = values.SecondQuantity;
 }
 
 std::string TScheduleBinding::TemplateLine(const T3DObject& object) {

@@ -13,8 +13,8 @@
 //   folder, no permission), or a template line cannot be written: one message through the sink names the
 //   file and the reason, and the rest of the load goes on without the schedule: objects keep
 //   their defaults.
-// A matched line whose status field is empty or missing leaves the object's Status at its
-// default 'A'.
+// A matched line is read as ScheduleLine.h says; one whose status field is empty or missing leaves
+// the object's Status at its default 'A'.
 #pragma once
 
 #include <string>
@@ -41,7 +41,7 @@ class TScheduleBinding {
     // The schedule step of one named object.
     void Bind(T3DObject& object, TDateTime defaultDate);
 
-    // Fields 2 to 8 of a matched line into the object, with the 255-character rule.
+    // Fields 2 to 8 of a matched line into the object (ReadScheduleLine).
     static void ParseLine(std::string_view line, T3DObject& object, int currentYear);
     // The template line written for an object, CR LF included.
     static std::string TemplateLine(const T3DObject& object);

@@ -138,7 +138,7 @@ TDateTime ParseDate(std::string_view text, int currentYear) {
     return TryEncodeDate(year, month, day, date) ? date : 0;
 }
 
-float ParseNumber(std::string_view text) {
+bool TryParseNumber(std::string_view text, float& number) {
     std::size_t pos = 0;
     const auto blanks = [&] {
         while (pos < text.size() && text[pos] == ' ')
@@ -162,7 +162,7 @@ float ParseNumber(std::string_view text) {
             break;
         }
     }
-    if (digitCount == 0) return 0;
+    if (digitCount == 0) return false;
     bool negativeExponent = false;
     if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
         plain += 'e';
@@ -177,24 +177,30 @@ float ParseNumber(std::string_view text) {
             plain += text[pos++];
             ++exponentDigits;
         }
-        if (exponentDigits == 0) return 0;
+        if (exponentDigits == 0) return false;
     }
     blanks();
-    if (pos != text.size()) return 0;
+    if (pos != text.size()) return false;
     double value = 0;
     const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (result.ptr != plain.data() + plain.size()) return 0;
+    if (result.ptr != plain.data() + plain.size()) return false;
     if (result.ec == std::errc::result_out_of_range) {
-        if (!negativeExponent) return 0; // overflow
-        value = 0;                       // underflow: the value is as good as 0
+        if (!negativeExponent) return false; // overflow
+        value = 0;                           // underflow: the value is as good as 0
     } else if (result.ec != std::errc()) {
-        return 0;
+        return false;
     }
     // A value rounds to the largest float up to half a step above it (so its own nine-digit text,
     // 3,40282347E38, is valid); only from there on would it round to infinity.
     constexpr double kFloatOverflow = 0x1.fffffep127 + 0x1p103;
-    if (value >= kFloatOverflow) return 0;
-    return static_cast<float>(negative ? -value : value);
+    if (value >= kFloatOverflow) return false;
+    number = static_cast<float>(negative ? -value : value);
+    return true;
+}
+
+float ParseNumber(std::string_view text) {
+    float number = 0;
+    return TryParseNumber(text, number) ? number : 0;
 }
 
 std::string FormatGeneral(double value, int significantDigits) {

@@ -35,6 +35,8 @@ TDateTime ParseDate(std::string_view text, int currentYear);
 // most one ',' anywhere, optional exponent (E or e, optional sign, digits), blanks, nothing else.
 // '.' and thousands separators are invalid; so is a value beyond the range of a 32-bit float.
 float ParseNumber(std::string_view text);
+// The same rule, telling a valid "0" from invalid text; false leaves number alone.
+bool TryParseNumber(std::string_view text, float& number);
 
 // Shortest general form with ',' as decimal separator and no thousands separators, rounded to
 // significantDigits (1..17). Plain digits when the decimal exponent e of the rounded value lies

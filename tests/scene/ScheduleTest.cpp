@@ -169,13 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"trailingBlank", "K ;01/06/2015;02/07/2015;;;1;1;1\r\n", kRef, kRef, 'A', 0, 0},
         LineCase{"impossibleDate", "K;31/02/2015;02/07/2015;;;1;1;1\r\n", 0, kD2, '1', 1, 1},
         LineCase{"yearFirst", "K;2015-06-01;02/07/2015;;;1;1;1\r\n", 0, kD2, '1', 1, 1},
-        LineCase{"sevenFields", "K;01/06/2015;02/07/2015;;;1;7\r\n", kD1, kD2, '1', 0, 7},
+        // The line's last field is read without a ';' after it; the fields after it are absent.
+        LineCase{"sevenFields", "K;01/06/2015;02/07/2015;;;1;7\r\n", kD1, kD2, '1', 7, 0},
         LineCase{"nineFields", "K;01/06/2015;02/07/2015;;;1;7;8;9\r\n", kD1, kD2, '1', 7, 0},
         LineCase{"longStatus", "K;01/06/2015;02/07/2015;;;Pronto;1;1\r\n", kD1, kD2, 'P', 1, 1},
         // No status character: the default 'A' stays.
         LineCase{"emptyStatus", "K;01/06/2015;02/07/2015;;;;1;1\r\n", kD1, kD2, 'A', 1, 1},
-        LineCase{"missingStatus", "K;01/06/2015;02/07/2015\r\n", kD1, 0, 'A', 0, 0},
-        // A field is only a field when a ';' follows it.
+        LineCase{"missingStatus", "K;01/06/2015;02/07/2015\r\n", kD1, kD2, 'A', 0, 0},
+        LineCase{"lastFieldIsTheStatus", "K;01/06/2015;02/07/2015;;;C\r\n", kD1, kD2, 'C', 0, 0},
+        LineCase{"onlyPlannedStart", "K;01/06/2015", kD1, 0, 'A', 0, 0},
+        // The name is the text before the first ';': a line without one matches no object.
         LineCase{"nameOnly", "K\r\n", kRef, kRef, 'A', 0, 0},
         LineCase{"nameAndSemicolon", "K;\r\n", 0, 0, 'A', 0, 0},
         LineCase{"thousandsSeparatorInvalid", "K;;;;;1;1.234,5;1 000\r\n", 0, 0, '1', 0, 0},

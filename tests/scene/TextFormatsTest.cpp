@@ -96,12 +96,19 @@ TEST(Dates, CurrentYearIsPlausible) {
 struct NumberCase {
     const char* text;
     float value;
+    bool valid = true;
 };
 
 class NumberText : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberText, ParsesWithDecimalComma) {
     EXPECT_FLOAT_EQ(ParseNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+TEST_P(NumberText, TellsAValidZeroFromInvalidText) {
+    float number = 99;
+    EXPECT_EQ(TryParseNumber(GetParam().text, number), GetParam().valid) << '"' << GetParam().text << '"';
+    EXPECT_FLOAT_EQ(number, GetParam().valid ? GetParam().value : 99);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,13 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"-3,40282347E38", -std::numeric_limits<float>::max()},
                       NumberCase{"3,40282356E38", std::numeric_limits<float>::max()},
                       // Invalid: 0.
-                      NumberCase{"", 0}, NumberCase{"   ", 0}, NumberCase{",", 0}, NumberCase{"-", 0},
-                      NumberCase{"1.5", 0}, NumberCase{"1.234,5", 0}, NumberCase{"1 234", 0},
-                      NumberCase{"1,2,3", 0}, NumberCase{"12 m3", 0}, NumberCase{"1E", 0},
-                      NumberCase{"1E+", 0}, NumberCase{"E5", 0}, NumberCase{"--1", 0}, NumberCase{"1e400", 0},
-                      NumberCase{"4E38", 0}, NumberCase{"-4E38", 0}, NumberCase{"3,40282357E38", 0},
-                      NumberCase{"0x10", 0}, NumberCase{"inf", 0}, NumberCase{"nan", 0},
-                      NumberCase{"1;2", 0}),
+                      NumberCase{"", 0, false}, NumberCase{"   ", 0, false}, NumberCase{",", 0, false},
+                      NumberCase{"-", 0, false}, NumberCase{"1.5", 0, false}, NumberCase{"1.234,5", 0, false},
+                      NumberCase{"1 234", 0, false}, NumberCase{"1,2,3", 0, false},
+                      NumberCase{"12 m3", 0, false}, NumberCase{"1E", 0, false}, NumberCase{"1E+", 0, false},
+                      NumberCase{"E5", 0, false}, NumberCase{"--1", 0, false}, NumberCase{"1e400", 0, false},
+                      NumberCase{"4E38", 0, false}, NumberCase{"-4E38", 0, false},
+                      NumberCase{"3,40282357E38", 0, false}, NumberCase{"0x10", 0, false},
+                      NumberCase{"inf", 0, false}, NumberCase{"nan", 0, false}, NumberCase{"1;2", 0, false}),
     [](const auto& testCase) { return CaseName(testCase.param.text, testCase.index); });
 
 struct GeneralCase {
