@@ -97,7 +97,10 @@ void TDateField::keyPressEvent(QKeyEvent* event) {
 
 void TDateField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    Commit();
+    // Leaving the field for another control reads it; another window or the calendar coming up
+    // does not (the field is taken up again where it was).
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Commit();
 }
 
 void TDateField::showCalendar() {
