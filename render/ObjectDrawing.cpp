@@ -1,7 +1,8 @@
 // The drawing methods of the scene classes. Corners go to GL through client vertex arrays and one
 // glDrawElements per object over the face index array: the same corners, normals, colours and
 // texture coordinates in the same order as one immediate-mode primitive per object (with GL_LINES
-// the corner stream pairs up across faces exactly the same way), at a fraction of the calls.
+// the corner stream pairs up across faces exactly the same way), at a fraction of the calls. Work
+// the 4D view tints is drawn once more for the tint, and late work a third time for its stripes.
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "T3DModel.h"
 #include "T3DObject.h"
 #include "TMaterial.h"
+#include "Tint4D.h"
 
 static_assert(sizeof(Vector3) == 3 * sizeof(GLfloat));
 static_assert(sizeof(TexCoord) == 2 * sizeof(GLfloat));
@@ -20,10 +22,56 @@ namespace {
 
 constexpr GLfloat kRioColor[4] = {0.0f, 0.3f, 1.0f, 0.7f};
 constexpr GLfloat kVegColor[4] = {0.7f, 0.0f, 0.0f, 0.6f};
-// The 4D view's colours; the legend (viewer/schedule/Legend4D) names the same ones.
-constexpr GLfloat kHighlightEmission[4] = {0.55f, 0.3f, 0.0f, 1.0f};
-constexpr GLfloat kWarningColor[4] = {0.95f, 0.05f, 0.75f, 1.0f}; // magenta: the vegetation is red
-constexpr GLfloat kGhostColor[4] = {0.8f, 0.85f, 0.9f, 0.18f};
+constexpr GLfloat kGhostColor[4] = {kGhostLook.R, kGhostLook.G, kGhostLook.B, kGhostLook.Alpha};
+
+// A tint is lit as a material whose ambient and diffuse are these shares of its colour: with the
+// frame's ambient light and the two lights on from the start, a face turned to the lights shows
+// about the colour itself, one turned away little more than the ambient share.
+constexpr float kTintAmbientShare = 0.3f;
+constexpr float kTintDiffuseShare = 0.7f;
+
+// GL's polygon stipple for the late stripes: 32 rows of 32 bits, bottom row first, the leftmost
+// pixel in the high bit of each row's first byte.
+struct TStripeMask {
+    GLubyte Bits[128] = {};
+    constexpr TStripeMask() {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (OnLateStripe(x, y)) Bits[y * 4 + x / 8] |= static_cast<GLubyte>(0x80 >> (x % 8));
+    }
+};
+constexpr TStripeMask kStripeMask;
+
+void applyTintMaterial(const TTint4D& tint) {
+    const GLfloat ambient[4] = {kTintAmbientShare * tint.R, kTintAmbientShare * tint.G,
+                                kTintAmbientShare * tint.B, tint.Alpha};
+    const GLfloat diffuse[4] = {kTintDiffuseShare * tint.R, kTintDiffuseShare * tint.G,
+                                kTintDiffuseShare * tint.B, tint.Alpha};
+    constexpr GLfloat none[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    glMaterialfv(GL_FRONT, GL_EMISSION, none);
+}
+
+// Lays the 4D tint (and the late stripes) over what the object's own draw just left: the same
+// corners again, kept only where they meet the depth the own draw wrote (the frame's depth test is
+// LEQUAL), without texture and without writing depth. Blending mixes in the tint's alpha.
+// Colour material is left off: it would take the material colours from the current colour.
+void drawTintPasses(TObjectLook look, TGLenum primitive, GLsizei cornerCount, const GLuint* indices) {
+    glDepthMask(GL_FALSE);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_COLOR_MATERIAL);
+    applyTintMaterial(look == TObjectLook::Warning ? kLateTint : kInExecutionTint);
+    glDrawElements(primitive, cornerCount, GL_UNSIGNED_INT, indices);
+    if (look == TObjectLook::Warning) {
+        glPolygonStipple(kStripeMask.Bits);
+        glEnable(GL_POLYGON_STIPPLE);
+        applyTintMaterial(kLateStripe);
+        glDrawElements(primitive, cornerCount, GL_UNSIGNED_INT, indices);
+        glDisable(GL_POLYGON_STIPPLE);
+    }
+    glDepthMask(GL_TRUE);
+}
 
 bool nameContains(const std::string& name, std::string_view text) {
     return name.find(text) != std::string::npos;
@@ -135,11 +183,11 @@ void T3DObject::Draw(TObjectLook look) const {
     glPushName(static_cast<GLuint>(Number));
 
     // The name overrides win over the texture; without either, the diffuse colour is the vertex
-    // colour (colour material is on for untextured objects). The warning and ghost colours of the
-    // 4D view win over both (the model draw turns colour material on for them).
+    // colour (colour material is on for untextured objects). The ghost colour of the 4D view wins
+    // over both (the model draw turns colour material on for it).
     const GLfloat* colour = nullptr;
-    if (look == TObjectLook::Warning || look == TObjectLook::Ghost) {
-        colour = look == TObjectLook::Warning ? kWarningColor : kGhostColor;
+    if (look == TObjectLook::Ghost) {
+        colour = kGhostColor;
         glDisable(GL_TEXTURE_2D);
     } else if (nameContains(Name, "Rio"))
         colour = kRioColor;
@@ -149,8 +197,6 @@ void T3DObject::Draw(TObjectLook look) const {
         colour = Material.Diffuse.Color.data();
     const bool textured = colour == nullptr;
     if (colour != nullptr) glColor4fv(colour);
-    // Emission adds to the lit colour, textured or not: the material still shows through.
-    if (look == TObjectLook::Highlight) glMaterialfv(GL_FRONT, GL_EMISSION, kHighlightEmission);
 
     // A face index the scene file got wrong must not make GL read past the arrays: such faces
     // are left out (checked every draw; the scan costs little next to the draw itself).
@@ -173,8 +219,11 @@ void T3DObject::Draw(TObjectLook look) const {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(2, GL_FLOAT, 0, TexCoords.data());
     }
-    if (cornerCount > 0)
+    if (cornerCount > 0) {
         glDrawElements(Primitive, static_cast<GLsizei>(cornerCount), GL_UNSIGNED_INT, indices);
+        if (look == TObjectLook::Highlight || look == TObjectLook::Warning)
+            drawTintPasses(look, Primitive, static_cast<GLsizei>(cornerCount), indices);
+    }
     if (textured && limit > 0) {
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         // After an array draw the current texture coordinate is undefined; one corner at a time
@@ -232,7 +281,7 @@ void T3DModel::Draw4D(const std::vector<TState4D>& states, bool ghosts) const {
             if (!object || !object->Visible) continue;
             const TObjectLook look = lookOf(i < states.size() ? states[i] : TState4D::AsToday);
             if ((look == TObjectLook::Ghost) != (pass == 1)) continue;
-            if (object->Material.HasTexture && look != TObjectLook::Warning && look != TObjectLook::Ghost)
+            if (object->Material.HasTexture && look != TObjectLook::Ghost)
                 glDisable(GL_COLOR_MATERIAL);
             else
                 glEnable(GL_COLOR_MATERIAL);

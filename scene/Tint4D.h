@@ -1,0 +1,31 @@
+// The looks of the 4D view in plain numbers, read by the frame (render/) and the legend (viewer/)
+// alike, so the legend's swatches are the colours the objects get.
+//
+// Work in execution and late work keep the object's own lit look, texture included, and get a lit
+// colour laid over it: the pixel is (1 - Alpha) * own + Alpha * tint, both lit the same way, so the
+// shape still reads through the tint. Late work also gets diagonal stripes over that: its violet
+// alone could pass for the red vegetation or the blue river in a dim or distant corner.
+// Work not started is a ghost: its colour replaces the look, faint and translucent.
+#pragma once
+
+struct TTint4D {
+    float R = 0, G = 0, B = 0; // what a face lit head-on shows
+    float Alpha = 0;           // its share of the pixel
+};
+
+inline constexpr TTint4D kInExecutionTint{1.0f, 0.85f, 0.1f, 0.6f}; // amber yellow
+inline constexpr TTint4D kLateTint{0.6f, 0.15f, 1.0f, 0.55f};       // violet, far from red and blue
+inline constexpr TTint4D kLateStripe{0.16f, 0.0f, 0.3f, 0.75f};     // dark violet, over the tint
+inline constexpr TTint4D kGhostLook{0.8f, 0.85f, 0.9f, 0.18f};
+
+// The stripes are fixed to the window's pixels, counted from the bottom-left: a pixel lies on a
+// stripe when (x + y) mod kLateStripePeriod < kLateStripeWidth, lines that run down to the right.
+// The period divides 32, the side of GL's polygon stipple, so the pattern tiles without a seam.
+inline constexpr int kLateStripePeriod = 8;
+inline constexpr int kLateStripeWidth = 3;
+static_assert(32 % kLateStripePeriod == 0);
+
+constexpr bool OnLateStripe(int x, int y) {
+    const int phase = (x + y) % kLateStripePeriod;
+    return (phase < 0 ? phase + kLateStripePeriod : phase) < kLateStripeWidth;
+}
