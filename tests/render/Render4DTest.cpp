@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <vector>
 
 #include "Frame.h"
@@ -303,6 +304,9 @@ struct TintCase {
     TState4D State;
     TTint4D Tint;
 };
+void PrintTo(const TintCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class TintCases : public Tint4DTest, public testing::WithParamInterface<TintCase> {};
 
@@ -328,11 +332,12 @@ TEST_P(TintCases, MovesTheMeanColourAndKeepsTextureAndShading) {
     EXPECT_GE(LargestChannelDifference(ownMean, tintMean), 40);
     EXPECT_GT(towardTint(ownMean, tintMean, row.Tint), 0.85) << "toward the tint's colour";
 
-    // Lit: the face turned to the lights stays the brighter one, by a good part of its lead.
+    // Lit: the face turned to the lights stays the brighter one by most of its lead. An unlit tint
+    // would keep only the texture's share of it, well under half here.
     const double ownLead = MeanColour(own, upperFace).Luma() - MeanColour(own, lowerFace).Luma();
     const double tintLead = MeanColour(tinted, upperFace).Luma() - MeanColour(tinted, lowerFace).Luma();
     ASSERT_GT(ownLead, 20) << "the fixture's faces differ in light";
-    EXPECT_GT(tintLead, 0.5 * ownLead);
+    EXPECT_GT(tintLead, 0.8 * ownLead);
     // Textured: the grain still shows through the tint.
     const double ownGrain = lumaSpread(own, upperFace);
     ASSERT_GT(ownGrain, 8) << "the fixture's texture has grain";
