@@ -24,11 +24,13 @@ constexpr GLfloat kRioColor[4] = {0.0f, 0.3f, 1.0f, 0.7f};
 constexpr GLfloat kVegColor[4] = {0.7f, 0.0f, 0.0f, 0.6f};
 constexpr GLfloat kGhostColor[4] = {kGhostLook.R, kGhostLook.G, kGhostLook.B, kGhostLook.Alpha};
 
-// A tint is lit as a material whose ambient and diffuse are these shares of its colour: with the
-// frame's ambient light and the two lights on from the start, a face turned to the lights shows
-// about the colour itself, one turned away little more than the ambient share.
-constexpr float kTintAmbientShare = 0.3f;
-constexpr float kTintDiffuseShare = 0.7f;
+// A tint is lit as a material whose ambient and diffuse are these shares of its colour. Under the
+// frame's ambient light and the two lights on from the start, a face turned away from the lights
+// shows about three quarters of the colour and one turned to them the colour itself or a little
+// more: its hue holds in the shade (a dim yellow reads olive), and no channel clips in full light
+// (a violet clipped in blue drifts to pink).
+constexpr float kTintAmbientShare = 0.4f;
+constexpr float kTintDiffuseShare = 0.4f;
 
 // GL's polygon stipple for the late stripes: 32 rows of 32 bits, bottom row first, the leftmost
 // pixel in the high bit of each row's first byte.

@@ -14,7 +14,7 @@ struct TTint4D {
 };
 
 inline constexpr TTint4D kInExecutionTint{1.0f, 0.85f, 0.1f, 0.6f}; // amber yellow
-inline constexpr TTint4D kLateTint{0.6f, 0.15f, 1.0f, 0.55f};       // violet, far from red and blue
+inline constexpr TTint4D kLateTint{0.45f, 0.08f, 0.85f, 0.6f};      // violet, far from red and blue
 inline constexpr TTint4D kLateStripe{0.16f, 0.0f, 0.3f, 0.75f};     // dark violet, over the tint
 inline constexpr TTint4D kGhostLook{0.8f, 0.85f, 0.9f, 0.18f};
 

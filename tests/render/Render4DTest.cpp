@@ -332,12 +332,12 @@ TEST_P(TintCases, MovesTheMeanColourAndKeepsTextureAndShading) {
     EXPECT_GE(LargestChannelDifference(ownMean, tintMean), 40);
     EXPECT_GT(towardTint(ownMean, tintMean, row.Tint), 0.85) << "toward the tint's colour";
 
-    // Lit: the face turned to the lights stays the brighter one by most of its lead. An unlit tint
-    // would keep only the texture's share of it, well under half here.
+    // Lit: the face turned to the lights stays the brighter one by two thirds of its lead or more.
+    // An unlit tint keeps only about the texture's share of it, half or less.
     const double ownLead = MeanColour(own, upperFace).Luma() - MeanColour(own, lowerFace).Luma();
     const double tintLead = MeanColour(tinted, upperFace).Luma() - MeanColour(tinted, lowerFace).Luma();
     ASSERT_GT(ownLead, 20) << "the fixture's faces differ in light";
-    EXPECT_GT(tintLead, 0.8 * ownLead);
+    EXPECT_GT(tintLead, 0.67 * ownLead);
     // Textured: the grain still shows through the tint.
     const double ownGrain = lumaSpread(own, upperFace);
     ASSERT_GT(ownGrain, 8) << "the fixture's texture has grain";

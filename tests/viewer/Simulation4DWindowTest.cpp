@@ -341,11 +341,12 @@ TEST(Legend4D, SwatchesShowTheLookOfEachState) {
     const SwatchMean lateMean = swatchMean(late, all);
     EXPECT_GT(lateMean.Rgb[2], lateMean.Rgb[0]) << "violet, never the vegetation's red";
 
-    // Lit from the top left: the left third brighter than the right third, tinted or not.
+    // Lit from the top left: the left third brighter than the right third, tinted or not (unlit,
+    // the two would differ by the grain's noise alone, a point or two).
     auto left = [w](int x, int) { return x < w / 3; };
     auto right = [w](int x, int) { return x >= w - w / 3; };
     for (const QImage* swatch : {&finished, &running, &late})
-        EXPECT_GT(swatchMean(*swatch, left).Luma() - swatchMean(*swatch, right).Luma(), 15);
+        EXPECT_GT(swatchMean(*swatch, left).Luma() - swatchMean(*swatch, right).Luma(), 8);
     // Grain: neighbouring pixels of the own look differ, as a textured surface's do.
     int grainy = 0;
     for (int x = 1; x < w; ++x)

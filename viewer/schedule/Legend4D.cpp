@@ -52,10 +52,11 @@ QImage Legend4DSwatch(TState4D state, bool ghosts) {
     const TTint4D& tint = state == TState4D::Late ? kLateTint : kInExecutionTint;
     for (int y = 0; y < kSwatchHeight; ++y)
         for (int x = 0; x < kSwatchWidth; ++x) {
-            // Lit from the top left, as the view's lights sit above the eye: full light there, a
-            // little over half at the far corner. Base, tint and stripes all take the same light.
+            // Lit from the top left, as the view's lights sit above the eye: a little over full
+            // light there, three quarters at the far corner, about the range the frame gives a
+            // tint. Base, tint and stripes all take the same light.
             const float light =
-                1.1f - 0.5f * (0.6f * x / (kSwatchWidth - 1) + 0.4f * y / (kSwatchHeight - 1));
+                1.1f - 0.35f * (0.6f * x / (kSwatchWidth - 1) + 0.4f * y / (kSwatchHeight - 1));
             if (state == TState4D::NotStarted) {
                 swatch.setPixelColor(x, y,
                                      QColor(byte(255 * kGhostLook.R * light),
