@@ -20,10 +20,20 @@ inline constexpr TTint4D kGhostLook{0.8f, 0.85f, 0.9f, 0.18f};
 
 // The stripes are fixed to the window's pixels, counted from the bottom-left: a pixel lies on a
 // stripe when (x + y) mod kLateStripePeriod < kLateStripeWidth, lines that run down to the right.
-// The period divides 32, the side of GL's polygon stipple, so the pattern tiles without a seam.
+// The frame repeats a texture one period square over the window, and GL 1.1 textures have sides
+// that are powers of two.
 inline constexpr int kLateStripePeriod = 8;
 inline constexpr int kLateStripeWidth = 3;
-static_assert(32 % kLateStripePeriod == 0);
+static_assert((kLateStripePeriod & (kLateStripePeriod - 1)) == 0);
+
+// The one layer that gives the same pixel as laying below, then above, over a colour.
+constexpr TTint4D Over(const TTint4D& below, const TTint4D& above) {
+    const float alpha = 1.0f - (1.0f - below.Alpha) * (1.0f - above.Alpha);
+    const float keep = (1.0f - above.Alpha) * below.Alpha;
+    return {(keep * below.R + above.Alpha * above.R) / alpha,
+            (keep * below.G + above.Alpha * above.G) / alpha,
+            (keep * below.B + above.Alpha * above.B) / alpha, alpha};
+}
 
 constexpr bool OnLateStripe(int x, int y) {
     const int phase = (x + y) % kLateStripePeriod;
