@@ -12,8 +12,9 @@
 
 class TChunk;
 
-// How the 4D view draws an object: as always, with the highlight of work in execution, in the
-// warning colour of late work, or as a faint ghost of work not started.
+// How the 4D view draws an object: as always; as always with the tint of work in execution
+// (Highlight) or the tint and stripes of late work (Warning) laid over it (Tint4D.h); or as a faint
+// ghost of work not started.
 enum class TObjectLook : std::uint8_t { Own, Highlight, Warning, Ghost };
 
 class T3DObject {

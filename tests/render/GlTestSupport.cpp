@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cmath>
+
 #include "UglContext.h"
 
 void GlTest::SetUp() {
@@ -23,6 +26,55 @@ Rgba GlTest::pixel(int x, int y) const {
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+Rgba TFrameRead::At(int x, int y) const {
+    const std::uint8_t* p = &Colour[(static_cast<std::size_t>(y) * Width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+TFrameRead ReadFrame(int width, int height) {
+    glFinish();
+    TFrameRead frame;
+    frame.Width = width;
+    frame.Height = height;
+    frame.Colour.resize(static_cast<std::size_t>(width) * height * 4);
+    frame.Depth.resize(static_cast<std::size_t>(width) * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.Colour.data());
+    glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, frame.Depth.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    return frame;
+}
+
+TMeanColour MeanColour(const TFrameRead& frame, const std::function<bool(int, int)>& keep) {
+    TMeanColour mean;
+    std::array<double, 3> sum{};
+    for (int y = 0; y < frame.Height; ++y)
+        for (int x = 0; x < frame.Width; ++x) {
+            if (!keep(x, y)) continue;
+            const Rgba p = frame.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                sum[c] += p[c];
+            ++mean.Pixels;
+        }
+    for (int c = 0; c < 3 && mean.Pixels > 0; ++c)
+        mean.Rgb[c] = sum[c] / mean.Pixels;
+    return mean;
+}
+
+double ColourDistance(const TMeanColour& a, const TMeanColour& b) {
+    double squares = 0;
+    for (int c = 0; c < 3; ++c)
+        squares += (a.Rgb[c] - b.Rgb[c]) * (a.Rgb[c] - b.Rgb[c]);
+    return std::sqrt(squares);
+}
+
+double LargestChannelDifference(const TMeanColour& a, const TMeanColour& b) {
+    double largest = 0;
+    for (int c = 0; c < 3; ++c)
+        largest = std::max(largest, std::abs(a.Rgb[c] - b.Rgb[c]));
+    return largest;
 }
 
 void ExpectColourNear(const Rgba& actual, int r, int g, int b, int tolerance) {

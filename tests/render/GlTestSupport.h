@@ -7,6 +7,8 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,28 @@ class GlTest : public testing::Test {
     std::unique_ptr<TOffscreenGlSurface> surface_;
     TRecordingMessages messages_;
 };
+
+// The current framebuffer, colour and depth, bottom row first.
+struct TFrameRead {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Colour; // RGBA bytes
+    std::vector<float> Depth;         // 1: nothing drawn
+
+    Rgba At(int x, int y) const;
+    float DepthAt(int x, int y) const { return Depth[static_cast<std::size_t>(y) * Width + x]; }
+};
+TFrameRead ReadFrame(int width, int height);
+
+// The mean red, green and blue (0..255) of the pixels that keep(x, y) selects, and how many.
+struct TMeanColour {
+    std::array<double, 3> Rgb{};
+    int Pixels = 0;
+    double Luma() const { return 0.299 * Rgb[0] + 0.587 * Rgb[1] + 0.114 * Rgb[2]; }
+};
+TMeanColour MeanColour(const TFrameRead& frame, const std::function<bool(int, int)>& keep);
+double ColourDistance(const TMeanColour& a, const TMeanColour& b);           // Euclidean, in RGB
+double LargestChannelDifference(const TMeanColour& a, const TMeanColour& b); // absolute
 
 // Expects a pixel's red, green and blue within a tolerance of the software rasteriser.
 void ExpectColourNear(const Rgba& actual, int r, int g, int b, int tolerance = 3);

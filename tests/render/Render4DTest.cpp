@@ -3,11 +3,16 @@
 #include <GL/glu.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
 #include <vector>
 
 #include "Frame.h"
 #include "GlTestSupport.h"
 #include "TextFormats.h"
+#include "Textures.h"
+#include "Tint4D.h"
 #include "UglContext.h"
 
 namespace {
@@ -80,14 +85,14 @@ TEST_F(Render4DTest, EachStateHasItsLook) {
     RenderFrame(camera_, &model_, &view);
     EXPECT_EQ(boxPixel(0), own) << "finished: its own material";
     EXPECT_EQ(boxPixel(4), own) << "no schedule line: as today";
+    // The tints lean the blue-grey toward their own hues; how far, on a textured object, the
+    // Tint4DTest cases measure.
     const Rgba highlight = boxPixel(1);
-    EXPECT_GT(highlight[0], own[0] + 80) << "in execution: the highlight adds warm light";
-    EXPECT_GE(highlight[2], own[2]) << "the material still shows";
+    EXPECT_GT(highlight[0], own[0] + 30) << "in execution: toward orange";
+    EXPECT_LT(highlight[2], own[2] - 60);
     const Rgba late = boxPixel(2);
-    // Late: magenta, whatever the material (the vegetation's override is red).
-    EXPECT_GT(late[0], 150);
-    EXPECT_LT(late[1], 60);
-    EXPECT_GT(late[2], 120);
+    EXPECT_LT(late[1], own[1] - 30) << "late: toward violet, on a stripe or off";
+    EXPECT_GT(late[2], late[0] + 60) << "blue above red: never the vegetation's red";
     const Rgba ghost = boxPixel(3);
     EXPECT_GT(ghost[0] + ghost[1] + ghost[2], 0) << "a faint ghost";
     EXPECT_LT(ghost[0] + ghost[1] + ghost[2], own[0] + own[1] + own[2]);
@@ -156,6 +161,224 @@ TEST_F(Render4DTest, TheLegendSitsInTheTopRightCorner) {
     ExpectColourNear(pixel(kWidth - 8 - 15, kHeight - 8 - 6), 255, 255, 0, 0);
     ExpectColourNear(pixel(kWidth - 8 - 31, kHeight - 8 - 6), 0, 0, 0, 0);
     ExpectColourNear(pixel(kWidth - 4, kHeight - 4), 0, 0, 0, 0);
+}
+
+// The tints on a textured object, measured over all of its pixels: a ridge of two quads that meet
+// nearest the eye, the upper one turned up toward the lights, the lower one turned away, under a
+// texture of two earthy tones in a checker with noise, like the site's terrain maps. Copies of the
+// ridge just in front of it carry the vegetation's and the river's name overrides, translucent
+// over it as they are over the site's terrain.
+class Tint4DTest : public GlTest {
+  protected:
+    static constexpr float kHalfWidth = 14;
+    static constexpr float kSlope = 14;
+    static constexpr float kTilt = 0.7f; // radians from facing the eye
+
+    void SetUp() override {
+        GlTest::SetUp();
+        camera_.EyeZ = 60;
+        camera_.TargetDiffZ = 60;
+        InitSceneState(camera_, kWidth, kHeight);
+        texture_ = makeGroundTexture();
+        addRidge("1Xcrista", 0);
+        // Untextured, as the site's vegetation and river are: a textured object keeps its texture
+        // under a name override.
+        for (const char* name : {"gVegcrista", "gRiocrista"}) {
+            T3DObject* overlay = addRidge(name, 0.1f);
+            overlay->Material.HasTexture = false;
+            overlay->Visible = false;
+        }
+        states_.assign(model_.Objects.size(), TState4D::AsToday);
+    }
+
+    void TearDown() override {
+        const GLuint name = texture_;
+        glDeleteTextures(1, &name);
+        GlTest::TearDown();
+    }
+
+    static std::uint32_t makeGroundTexture() {
+        constexpr int kSide = 64;
+        std::vector<std::uint8_t> pixels(kSide * kSide * 3);
+        std::uint32_t seed = 12345;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const bool light = ((x / 8) + (y / 8)) % 2 == 0;
+                seed = seed * 1664525u + 1013904223u;
+                const int noise = static_cast<int>(seed >> 24) % 41 - 20;
+                const int tone[3] = {light ? 150 : 92, light ? 128 : 112, light ? 88 : 62};
+                for (int c = 0; c < 3; ++c)
+                    pixels[static_cast<std::size_t>((y * kSide + x) * 3 + c)] =
+                        static_cast<std::uint8_t>(tone[c] + noise);
+            }
+        return MakeGLTexture(kSide, kSide, GL_RGB, pixels.data());
+    }
+
+    T3DObject* addRidge(const std::string& name, float z) {
+        T3DObject* ridge = model_.AddObject();
+        ridge->Name = name;
+        const float up = kSlope * std::cos(kTilt), back = -kSlope * std::sin(kTilt);
+        const float w = kHalfWidth;
+        ridge->Vertices = {
+            {-w, 0, z},          {w, 0, z},          {w, up, z + back}, {-w, up, z + back}, // upper
+            {-w, -up, z + back}, {w, -up, z + back}, {w, 0, z},         {-w, 0, z}};        // lower
+        const Vector3 upper{0, std::sin(kTilt), std::cos(kTilt)}, lower{0, -std::sin(kTilt), std::cos(kTilt)};
+        ridge->Normals = {upper, upper, upper, upper, lower, lower, lower, lower};
+        ridge->TexCoords = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}, {2, 0}, {2, 2}, {0, 2}};
+        ridge->Faces = {{0, 1, 2}, {0, 2, 3}, {4, 5, 6}, {4, 6, 7}};
+        ridge->VertexCount = 8;
+        ridge->TexCoordCount = 8;
+        ridge->FaceCount = 4;
+        ridge->Material.HasTexture = true;
+        ridge->Material.TextureId = texture_;
+        ridge->Material.Ambient.Color = {0.24f, 0.24f, 0.24f, 1};
+        ridge->Material.Diffuse.Color = {0.6f, 0.6f, 0.6f, 1};
+        ridge->Material.Specular.Color = {0.1f, 0.1f, 0.1f, 1};
+        return ridge;
+    }
+
+    // The frame with the ridge in the given state (and the overlay copy, when named, over it).
+    TFrameRead draw(TState4D state, int overlay = -1) {
+        states_[0] = state;
+        for (std::size_t i = 1; i < model_.Objects.size(); ++i)
+            model_.Objects[i]->Visible = static_cast<int>(i) == overlay;
+        TView4D view;
+        view.States = &states_;
+        RenderFrame(camera_, &model_, &view);
+        return ReadFrame(kWidth, kHeight);
+    }
+
+    // The window row of the ridge line.
+    int ridgeRow() const {
+        std::array<GLdouble, 16> modelView{}, projection{};
+        std::array<GLint, 4> viewport{};
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
+        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        GLdouble x = 0, y = 0, z = 0;
+        gluProject(0, 0, 0, modelView.data(), projection.data(), viewport.data(), &x, &y, &z);
+        return static_cast<int>(y);
+    }
+
+    T3DModel model_{kReference};
+    TViewCamera camera_;
+    std::uint32_t texture_ = 0;
+    std::vector<TState4D> states_;
+};
+
+constexpr int kVegOverlay = 1;
+constexpr int kRioOverlay = 2;
+
+// The luma spread of the selected pixels: the texture's grain, which a flat colour would lose.
+double lumaSpread(const TFrameRead& frame, const std::function<bool(int, int)>& keep) {
+    const double mean = MeanColour(frame, keep).Luma();
+    double squares = 0;
+    int count = 0;
+    for (int y = 0; y < frame.Height; ++y)
+        for (int x = 0; x < frame.Width; ++x) {
+            if (!keep(x, y)) continue;
+            const Rgba p = frame.At(x, y);
+            const double d = 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2] - mean;
+            squares += d * d;
+            ++count;
+        }
+    return count > 0 ? std::sqrt(squares / count) : 0;
+}
+
+// How closely the mean moved toward the tint's colour: the cosine between the move and the
+// straight line from the own mean to the tint (1: straight at it).
+double towardTint(const TMeanColour& own, const TMeanColour& tinted, const TTint4D& tint) {
+    const double target[3] = {255.0 * tint.R, 255.0 * tint.G, 255.0 * tint.B};
+    double dot = 0, moved = 0, wanted = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double m = tinted.Rgb[c] - own.Rgb[c], w = target[c] - own.Rgb[c];
+        dot += m * w;
+        moved += m * m;
+        wanted += w * w;
+    }
+    return moved > 0 && wanted > 0 ? dot / std::sqrt(moved * wanted) : 0;
+}
+
+struct TintCase {
+    const char* Name;
+    TState4D State;
+    TTint4D Tint;
+};
+void PrintTo(const TintCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class TintCases : public Tint4DTest, public testing::WithParamInterface<TintCase> {};
+
+TEST_P(TintCases, MovesTheMeanColourAndKeepsTextureAndShading) {
+    const TintCase& row = GetParam();
+    const TFrameRead own = draw(TState4D::AsToday);
+    const TFrameRead tinted = draw(row.State);
+    const int ridge = ridgeRow();
+    auto onRidge = [&](int x, int y) { return own.DepthAt(x, y) < 1.0f; };
+    // Away from the ridge line and off the late stripes: one face's lit texture.
+    auto upperFace = [&](int x, int y) { return onRidge(x, y) && y > ridge + 2 && !OnLateStripe(x, y); };
+    auto lowerFace = [&](int x, int y) { return onRidge(x, y) && y < ridge - 2 && !OnLateStripe(x, y); };
+
+    const TMeanColour ownMean = MeanColour(own, onRidge);
+    const TMeanColour tintMean = MeanColour(tinted, onRidge);
+    ASSERT_GT(ownMean.Pixels, 2000) << "the ridge fills a good part of the view";
+    std::printf("%s on the textured ridge: mean (%.0f, %.0f, %.0f) -> (%.0f, %.0f, %.0f), distance %.1f, "
+                "largest channel %.1f\n",
+                row.Name, ownMean.Rgb[0], ownMean.Rgb[1], ownMean.Rgb[2], tintMean.Rgb[0], tintMean.Rgb[1],
+                tintMean.Rgb[2], ColourDistance(ownMean, tintMean),
+                LargestChannelDifference(ownMean, tintMean));
+    EXPECT_GE(ColourDistance(ownMean, tintMean), 40);
+    EXPECT_GE(LargestChannelDifference(ownMean, tintMean), 40);
+    EXPECT_GT(towardTint(ownMean, tintMean, row.Tint), 0.85) << "toward the tint's colour";
+
+    // Lit: the face turned to the lights stays the brighter one by two thirds of its lead or more.
+    // An unlit tint keeps only about the texture's share of it, half or less.
+    const double ownLead = MeanColour(own, upperFace).Luma() - MeanColour(own, lowerFace).Luma();
+    const double tintLead = MeanColour(tinted, upperFace).Luma() - MeanColour(tinted, lowerFace).Luma();
+    ASSERT_GT(ownLead, 20) << "the fixture's faces differ in light";
+    EXPECT_GT(tintLead, 0.67 * ownLead);
+    // Textured: the grain still shows through the tint.
+    const double ownGrain = lumaSpread(own, upperFace);
+    ASSERT_GT(ownGrain, 8) << "the fixture's texture has grain";
+    EXPECT_GT(lumaSpread(tinted, upperFace), 0.3 * ownGrain);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TintCases,
+                         testing::Values(TintCase{"InExecution", TState4D::InExecution, kInExecutionTint},
+                                         TintCase{"Late", TState4D::Late, kLateTint}),
+                         [](const testing::TestParamInfo<TintCase>& row) { return row.param.Name; });
+
+TEST_F(Tint4DTest, LateWorkIsStripedAndStandsApartFromTheOtherLooks) {
+    const TFrameRead own = draw(TState4D::AsToday);
+    const TFrameRead late = draw(TState4D::Late);
+    const TFrameRead running = draw(TState4D::InExecution);
+    const TFrameRead vegetation = draw(TState4D::AsToday, kVegOverlay);
+    const TFrameRead river = draw(TState4D::AsToday, kRioOverlay);
+    auto onRidge = [&](int x, int y) { return own.DepthAt(x, y) < 1.0f; };
+    auto onStripe = [&](int x, int y) { return onRidge(x, y) && OnLateStripe(x, y); };
+    auto offStripe = [&](int x, int y) { return onRidge(x, y) && !OnLateStripe(x, y); };
+
+    EXPECT_GT(MeanColour(late, offStripe).Luma() - MeanColour(late, onStripe).Luma(), 25)
+        << "dark stripes on late work";
+    EXPECT_LT(std::abs(MeanColour(running, offStripe).Luma() - MeanColour(running, onStripe).Luma()), 6)
+        << "none on work in execution";
+
+    const TMeanColour lateMean = MeanColour(late, onRidge);
+    const TMeanColour runningMean = MeanColour(running, onRidge);
+    const TMeanColour vegetationMean = MeanColour(vegetation, onRidge);
+    const TMeanColour riverMean = MeanColour(river, onRidge);
+    std::printf("late (%.0f, %.0f, %.0f), vegetation (%.0f, %.0f, %.0f) %.1f apart, river (%.0f, %.0f, %.0f) "
+                "%.1f apart, in execution %.1f apart\n",
+                lateMean.Rgb[0], lateMean.Rgb[1], lateMean.Rgb[2], vegetationMean.Rgb[0],
+                vegetationMean.Rgb[1], vegetationMean.Rgb[2], ColourDistance(lateMean, vegetationMean),
+                riverMean.Rgb[0], riverMean.Rgb[1], riverMean.Rgb[2], ColourDistance(lateMean, riverMean),
+                ColourDistance(lateMean, runningMean));
+    EXPECT_GE(ColourDistance(lateMean, runningMean), 40);
+    EXPECT_GE(ColourDistance(lateMean, vegetationMean), 60);
+    EXPECT_GE(ColourDistance(lateMean, riverMean), 60);
+    EXPECT_GT(vegetationMean.Rgb[0], vegetationMean.Rgb[2]) << "the vegetation reads red";
+    EXPECT_GT(lateMean.Rgb[2], lateMean.Rgb[0]) << "late reads violet, blue above red";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "SiteSettings.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
+#include "Tint4D.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
 #include "WindowFixture.h"
@@ -394,6 +396,76 @@ TEST(Legend4D, NamesTheDatesThePlaybackTheGhostChoiceAndTheCounts) {
     EXPECT_EQ(corner.red(), 0);
     EXPECT_GT(corner.alpha(), 100);
     EXPECT_LT(corner.alpha(), 255);
+}
+
+// The mean colour (0..255) and luma of a swatch's pixels that keep(x, y) selects.
+struct SwatchMean {
+    double Rgb[3] = {};
+    double Luma() const { return 0.299 * Rgb[0] + 0.587 * Rgb[1] + 0.114 * Rgb[2]; }
+};
+SwatchMean swatchMean(const QImage& swatch, const std::function<bool(int, int)>& keep) {
+    SwatchMean mean;
+    int count = 0;
+    for (int y = 0; y < swatch.height(); ++y)
+        for (int x = 0; x < swatch.width(); ++x) {
+            if (!keep(x, y)) continue;
+            const QColor c = swatch.pixelColor(x, y);
+            mean.Rgb[0] += c.red();
+            mean.Rgb[1] += c.green();
+            mean.Rgb[2] += c.blue();
+            ++count;
+        }
+    for (double& channel : mean.Rgb)
+        channel /= count > 0 ? count : 1;
+    return mean;
+}
+double distance(const SwatchMean& a, const SwatchMean& b) {
+    return std::hypot(a.Rgb[0] - b.Rgb[0], a.Rgb[1] - b.Rgb[1], a.Rgb[2] - b.Rgb[2]);
+}
+
+// The swatches are computed the way the frame draws: the same tints, lit, and the same stripes.
+TEST(Legend4D, SwatchesShowTheLookOfEachState) {
+    const QImage running = Legend4DSwatch(TState4D::InExecution, true);
+    const QImage late = Legend4DSwatch(TState4D::Late, true);
+    const QImage finished = Legend4DSwatch(TState4D::Finished, true);
+    const QImage ghost = Legend4DSwatch(TState4D::NotStarted, true);
+    const QImage hidden = Legend4DSwatch(TState4D::NotStarted, false);
+    ASSERT_FALSE(finished.isNull());
+    EXPECT_EQ(Legend4DSwatch(TState4D::NoDate, true), finished) << "no dates: the own look";
+    EXPECT_EQ(Legend4DSwatch(TState4D::Finished, false), finished);
+
+    const int w = finished.width(), h = finished.height();
+    auto all = [](int, int) { return true; };
+    // On screen the stripes run down to the right; the swatch's rows run down from the top.
+    auto onStripe = [h](int x, int y) { return OnLateStripe(x, h - 1 - y); };
+    auto offStripe = [h](int x, int y) { return !OnLateStripe(x, h - 1 - y); };
+    const SwatchMean base = swatchMean(finished, all);
+    EXPECT_GE(distance(swatchMean(running, all), base), 40);
+    EXPECT_GE(distance(swatchMean(late, all), base), 40);
+    EXPECT_GE(distance(swatchMean(late, all), swatchMean(running, all)), 40);
+    EXPECT_GT(swatchMean(late, offStripe).Luma() - swatchMean(late, onStripe).Luma(), 25) << "late: striped";
+    EXPECT_LT(std::abs(swatchMean(running, offStripe).Luma() - swatchMean(running, onStripe).Luma()), 6);
+    const SwatchMean lateMean = swatchMean(late, all);
+    EXPECT_GT(lateMean.Rgb[2], lateMean.Rgb[0]) << "violet, never the vegetation's red";
+
+    // Lit from the top left: the left third brighter than the right third, tinted or not (unlit,
+    // the two would differ by the grain's noise alone, a point or two).
+    auto left = [w](int x, int) { return x < w / 3; };
+    auto right = [w](int x, int) { return x >= w - w / 3; };
+    for (const QImage* swatch : {&finished, &running, &late})
+        EXPECT_GT(swatchMean(*swatch, left).Luma() - swatchMean(*swatch, right).Luma(), 8);
+    // Grain: neighbouring pixels of the own look differ, as a textured surface's do.
+    int grainy = 0;
+    for (int x = 1; x < w; ++x)
+        grainy += finished.pixelColor(x, h / 2) != finished.pixelColor(x - 1, h / 2);
+    EXPECT_GT(grainy, w / 2);
+
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            ASSERT_EQ(finished.pixelColor(x, y).alpha(), 255);
+            ASSERT_EQ(hidden.pixelColor(x, y).alpha(), 0) << "hidden work: an empty swatch";
+            ASSERT_NEAR(ghost.pixelColor(x, y).alphaF(), kGhostLook.Alpha, 0.01) << "a translucent ghost";
+        }
 }
 
 } // namespace

@@ -27,5 +27,11 @@ QString Legend4DStatusLine(const TLegend4D& legend);
 // hidden), without dates; each with its count.
 QStringList Legend4DRows(const TLegend4D& legend);
 
+// A state's swatch, drawn the way the frame draws such objects (Tint4D.h): a neutral grainy grey lit
+// from the top left for the own look (finished, no dates), the tint over it for work in execution,
+// the tint and the stripes for late work, the translucent ghost for work not started, nothing when
+// ghosts are hidden. ARGB32, top row first.
+QImage Legend4DSwatch(TState4D state, bool ghosts);
+
 // The legend as an ARGB32 picture on a translucent dark background, top row first.
 QImage Legend4DPicture(const TLegend4D& legend);
