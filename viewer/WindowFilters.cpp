@@ -10,6 +10,7 @@
 #include "LoadAdapters.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
+#include "schedule/SchedulePlayer.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void TFGrafico3DD::ApplyFilters() {
     }
     LStatusText->setText(QuantityText(category));
     Dialogs().Beep();
+    player_->ShownChanged();
     RequestFrame();
 }
 
@@ -131,6 +133,7 @@ void TFGrafico3DD::CheckListBox1ClickCheck(QListWidgetItem* item) {
     if (object == nullptr) return;
     object->Visible = item->checkState() == Qt::Checked;
     LastToggledObject = object;
+    player_->ShownChanged();
     RequestFrame();
 }
 
@@ -176,6 +179,7 @@ void TFGrafico3DD::setEveryListed(const std::function<bool(bool)>& rule) {
         object->Visible = rule(object->Visible);
         setListChecked(i, object->Visible);
     }
+    player_->ShownChanged();
     RequestFrame();
 }
 

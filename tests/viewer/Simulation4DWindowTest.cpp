@@ -267,6 +267,28 @@ TEST_F(Simulation4DWindowTest, CheckDialogShowsTheCheckAndWritesTemplateLinesToA
     EXPECT_EQ(recorder.boxes[1].text, QStringLiteral("KALDRO INFORMA:\r\rArquivo salvado com sucesso!"));
 }
 
+// The legend counts what the view shows: hiding objects through the menu or the filters counts again.
+TEST_F(Simulation4DWindowTest, LegendCountsTheShownObjects) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    window->Simulacao4D1->trigger();
+    window->SetSchedulePosition(day("05/12/2015"));
+    auto shown = [&] {
+        int total = 0;
+        for (int count : window->Player().Counts())
+            total += count;
+        return total;
+    };
+    const int before = shown();
+    EXPECT_GT(before, 0);
+    window->SpeedButton11Click(); // the object list, which "Esconder Todos" acts on
+    window->Pop1i->trigger();     // "Esconder Todos"
+    EXPECT_EQ(shown(), 0);
+    window->Pop1h->trigger(); // "Mostrar Todos"
+    EXPECT_EQ(shown(), static_cast<int>(window->Model->Objects.size()));
+    window->ApplyFilters();
+    EXPECT_EQ(shown(), before);
+}
+
 // The status date: the schedule's latest actual date until the planner chooses another through
 // "Data de Status...", which the viewer remembers for the site and never writes to the schedule.
 TEST_F(Simulation4DWindowTest, StatusDateIsChosenRememberedForTheSiteAndUndone) {

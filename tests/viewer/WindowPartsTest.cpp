@@ -237,6 +237,13 @@ TEST_F(SchedulePlayerTest, StatusDateIsTheSchedulesUnlessChosenAndDecidesTheFore
     EXPECT_EQ(player.States()[0], TState4D::Late);
     EXPECT_EQ(player.Counts()[static_cast<int>(TState4D::Late)], 1);
     EXPECT_EQ(status.size(), 2);
+    // The legend counts the objects the view shows.
+    model.Objects[0]->Visible = false;
+    player.ShownChanged();
+    EXPECT_EQ(player.Counts()[static_cast<int>(TState4D::Late)], 0);
+    EXPECT_EQ(player.States()[0], TState4D::Late);
+    model.Objects[0]->Visible = true;
+    player.ShownChanged();
 
     player.SetStatusDate(0); // back to the schedule's own
     EXPECT_FALSE(player.StatusDateChosen());

@@ -132,7 +132,19 @@ void TSchedulePlayer::refresh() {
         return;
     }
     ObjectStates4D(model_->Objects, position_, referenceDate_, statusDate_, states_);
-    counts_ = CountStates4D(states_);
+    drawLegend();
+}
+
+void TSchedulePlayer::ShownChanged() {
+    if (mode4D_ && model_ != nullptr) drawLegend();
+}
+
+void TSchedulePlayer::drawLegend() {
+    // The legend counts what the view can show: the objects the filters and the list leave shown.
+    counts_ = {};
+    for (std::size_t i = 0; i < states_.size() && i < model_->Objects.size(); ++i)
+        if (model_->Objects[i] && model_->Objects[i]->Visible)
+            ++counts_[static_cast<std::size_t>(states_[i])];
     // glDrawPixels reads the bottom row first, bytes R, G, B, A.
     legend_ = Legend4DPicture({position_, statusDate_, ghosts_, Playing(), counts_})
                   .convertToFormat(QImage::Format_RGBA8888)

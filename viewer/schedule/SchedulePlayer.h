@@ -59,9 +59,12 @@ class TSchedulePlayer : public QObject {
     // (the report, a message, a file dialog) is open.
     void Tick();
 
-    // One state per object, valid while the mode is on and the scene loaded, and their counts.
+    // One state per object, valid while the mode is on and the scene loaded, and how many shown
+    // objects are in each (the legend's counts).
     const std::vector<TState4D>& States() const { return states_; }
     const TState4DCounts& Counts() const { return counts_; }
+    // Objects were shown or hidden: the legend counts again (the frame is the caller's).
+    void ShownChanged();
     // What the frame draws by: null when the mode is off or the scene not loaded.
     const TView4D* View4D() const;
 
@@ -76,6 +79,7 @@ class TSchedulePlayer : public QObject {
   private:
     void stop();    // playback only; the caller refreshes
     void refresh(); // the states and the legend for the position; one frame
+    void drawLegend();
     void moveTo(TDateTime date);
 
     TDateTime& position_;
