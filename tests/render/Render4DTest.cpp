@@ -17,6 +17,18 @@
 
 namespace {
 
+// Where a world point lands in the window under the current matrices and viewport.
+std::array<GLdouble, 2> windowPoint(GLdouble worldX, GLdouble worldY, GLdouble worldZ) {
+    std::array<GLdouble, 16> modelView{}, projection{};
+    std::array<GLint, 4> viewport{};
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    GLdouble x = 0, y = 0, z = 0;
+    gluProject(worldX, worldY, worldZ, modelView.data(), projection.data(), viewport.data(), &x, &y, &z);
+    return {x, y};
+}
+
 const TDateTime kReference = EncodeDate(2015, 5, 1);
 const TDateTime kPosition = EncodeDate(2016, 6, 15);
 
@@ -39,15 +51,8 @@ class Render4DTest : public GlTest {
 
     // The window pixel under the front face of box i after the last frame.
     Rgba boxPixel(int i) {
-        std::array<GLdouble, 16> modelView{}, projection{};
-        std::array<GLint, 4> viewport{};
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
-        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-        glGetIntegerv(GL_VIEWPORT, viewport.data());
-        GLdouble x = 0, y = 0, z = 0;
-        gluProject(-16.0 + 8.0 * i, 0.0, 2.5, modelView.data(), projection.data(), viewport.data(), &x, &y,
-                   &z);
-        return pixel(static_cast<int>(x), static_cast<int>(y));
+        const std::array<GLdouble, 2> window = windowPoint(-16.0 + 8.0 * i, 0.0, 2.5);
+        return pixel(static_cast<int>(window[0]), static_cast<int>(window[1]));
     }
 
     std::vector<std::uint8_t> readBack() {
@@ -249,16 +254,7 @@ class Tint4DTest : public GlTest {
     }
 
     // The window row of the ridge line.
-    int ridgeRow() const {
-        std::array<GLdouble, 16> modelView{}, projection{};
-        std::array<GLint, 4> viewport{};
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
-        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-        glGetIntegerv(GL_VIEWPORT, viewport.data());
-        GLdouble x = 0, y = 0, z = 0;
-        gluProject(0, 0, 0, modelView.data(), projection.data(), viewport.data(), &x, &y, &z);
-        return static_cast<int>(y);
-    }
+    int ridgeRow() const { return static_cast<int>(windowPoint(0, 0, 0)[1]); }
 
     T3DModel model_{kReference};
     TViewCamera camera_;
