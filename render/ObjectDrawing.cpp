@@ -116,7 +116,7 @@ void applyTintMaterial(const TTint4D& tint) {
 void drawTintPass(TObjectLook look, TGLenum primitive, GLsizei cornerCount, const GLuint* indices) {
     glDepthMask(GL_FALSE);
     glDisable(GL_COLOR_MATERIAL);
-    const bool late = look == TObjectLook::Warning;
+    const bool late = look == TObjectLook::LateTint;
     if (late) {
         applyTintMaterial({kLateGrey, kLateGrey, kLateGrey, 1.0f});
         glEnable(GL_TEXTURE_2D);
@@ -128,9 +128,11 @@ void drawTintPass(TObjectLook look, TGLenum primitive, GLsizei cornerCount, cons
         glDisable(GL_TEXTURE_2D);
     }
     glDrawElements(primitive, cornerCount, GL_UNSIGNED_INT, indices);
-    if (late)
+    if (late) {
         for (GLenum coordinate : {GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_Q})
             glDisable(coordinate);
+        glDisable(GL_TEXTURE_2D); // the stripes must not reach a later draw that binds no texture
+    }
     glDepthMask(GL_TRUE);
 }
 
@@ -282,7 +284,7 @@ void T3DObject::Draw(TObjectLook look) const {
     }
     if (cornerCount > 0) {
         glDrawElements(Primitive, static_cast<GLsizei>(cornerCount), GL_UNSIGNED_INT, indices);
-        if (look == TObjectLook::Highlight || look == TObjectLook::Warning)
+        if (look == TObjectLook::InExecutionTint || look == TObjectLook::LateTint)
             drawTintPass(look, Primitive, static_cast<GLsizei>(cornerCount), indices);
     }
     if (textured && limit > 0) {
@@ -316,9 +318,9 @@ namespace {
 TObjectLook lookOf(TState4D state) {
     switch (state) {
     case TState4D::InExecution:
-        return TObjectLook::Highlight;
+        return TObjectLook::InExecutionTint;
     case TState4D::Late:
-        return TObjectLook::Warning;
+        return TObjectLook::LateTint;
     case TState4D::NotStarted:
         return TObjectLook::Ghost;
     case TState4D::AsToday:

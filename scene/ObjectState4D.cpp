@@ -16,9 +16,18 @@ bool dated(const T3DObject& object) {
     return object.PlannedStart != 0 && object.PlannedEnd != 0;
 }
 
+// Planned dates that end before they start read as work of no length on the planned start.
+TDateTime plannedDuration(const T3DObject& object) {
+    return std::max<TDateTime>(0, object.PlannedEnd - object.PlannedStart);
+}
+
+TDateTime plannedFinish(const T3DObject& object) {
+    return object.PlannedStart + plannedDuration(object);
+}
+
 bool finishedAt(const T3DObject& object, TDateTime day) {
     return object.ActualEnd != 0 ? object.ActualEnd <= day
-                                 : !reportsProgress(object) && object.PlannedEnd < day;
+                                 : !reportsProgress(object) && plannedFinish(object) < day;
 }
 
 bool startedAt(const T3DObject& object, TDateTime day) {
@@ -29,17 +38,8 @@ bool startedAt(const T3DObject& object, TDateTime day) {
 // The dates decide as they stand (at or before the status date, or without one).
 TState4D stateByDates(const T3DObject& object, TDateTime position) {
     if (finishedAt(object, position)) return TState4D::Finished;
-    if (object.PlannedEnd < position) return TState4D::Late;
+    if (plannedFinish(object) < position) return TState4D::Late;
     return startedAt(object, position) ? TState4D::InExecution : TState4D::NotStarted;
-}
-
-// Planned dates that end before they start read as work of no length on the planned start.
-TDateTime plannedDuration(const T3DObject& object) {
-    return std::max<TDateTime>(0, object.PlannedEnd - object.PlannedStart);
-}
-
-TDateTime plannedFinish(const T3DObject& object) {
-    return object.PlannedStart + plannedDuration(object);
 }
 
 // Nothing on the line says it is behind its plan, so past the status date it keeps to it.
@@ -78,9 +78,9 @@ TDateTime DefaultStatusDate(const std::vector<std::unique_ptr<T3DObject>>& objec
 TWorkDates WorkDates4D(const T3DObject& object, TDateTime referenceDate, TDateTime statusDate) {
     if (!HasScheduleLine(object, referenceDate) || !dated(object)) return {};
     const TDateTime start = object.ActualStart != 0 ? object.ActualStart : object.PlannedStart;
-    const TDateTime end = object.ActualEnd != 0 ? object.ActualEnd : object.PlannedEnd;
+    const TDateTime end = object.ActualEnd != 0 ? object.ActualEnd : plannedFinish(object);
     if (statusDate == 0 || finishedAt(object, statusDate)) return {start, end, false};
-    if (followsPlan(object)) return {object.PlannedStart, object.PlannedEnd, true};
+    if (followsPlan(object)) return {object.PlannedStart, plannedFinish(object), true};
     if (startedAt(object, statusDate)) // open at the status date: at least one more day
         return {start, std::max(start + plannedDuration(object), statusDate + 1), true};
     const TDateTime forecastStart = std::max(object.PlannedStart, statusDate + 1);

@@ -15,6 +15,11 @@
 
 namespace {
 
+// "1 objeto", "2 objetos".
+std::string counted(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
 constexpr std::size_t kRowsShown = 100;       // per section; a binary file could give thousands
 constexpr std::size_t kQuotedWidth = 60;      // characters of a quoted text before "…"
 constexpr std::size_t kLineNumbersShown = 10; // of one name's lines
@@ -282,8 +287,8 @@ TScheduleCheck CheckSchedule(const std::vector<std::unique_ptr<T3DObject>>& obje
         duplicates.push_back(row + " (vale a linha " + std::to_string(numbers.front()) + ")");
     }
 
-    check.Text = "Verificação do cronograma: " + std::to_string(objectNames.size()) + " objetos, " +
-                 std::to_string(lineCount) + " linhas\n";
+    check.Text = "Verificação do cronograma: " + counted(objectNames.size(), "objeto", "objetos") + ", " +
+                 counted(lineCount, "linha", "linhas") + "\n";
     const std::string note = encodingNote(schedule);
     if (!note.empty()) check.Text += note + "\n";
     section(check.Text, "Objetos sem linha no cronograma", missing);

@@ -13,9 +13,9 @@
 class TChunk;
 
 // How the 4D view draws an object: as always; as always with the tint of work in execution
-// (Highlight) or the tint and stripes of late work (Warning) laid over it (Tint4D.h); or as a faint
+// (InExecutionTint) or the tint and stripes of late work (LateTint) laid over it (Tint4D.h); or as a faint
 // ghost of work not started.
-enum class TObjectLook : std::uint8_t { Own, Highlight, Warning, Ghost };
+enum class TObjectLook : std::uint8_t { Own, InExecutionTint, LateTint, Ghost };
 
 class T3DObject {
   public:

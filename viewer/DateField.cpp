@@ -49,23 +49,24 @@ void TDateField::setDateRange(QDate minimum, QDate maximum) {
     maximum_ = maximum;
 }
 
-void TDateField::Commit() {
-    if (saying_) return;
+bool TDateField::Commit() {
+    if (saying_) return false;
     TDateTime typed = 0;
     const TTypedDate reading = ReadTypedDate(text(), typed);
-    QDate date = reading == TTypedDate::Valid ? QDateFromDateTime(typed) : QDate();
-    const bool inRange = date.isValid() && date >= minimum_ && date <= maximum_;
-    if (inRange) {
+    const QDate date = reading == TTypedDate::Valid ? QDateFromDateTime(typed) : QDate();
+    if (date.isValid() && date >= minimum_ && date <= maximum_) {
         choose(date);
-        return;
+        return true;
     }
-    if (text() == date_.toString(kFormat)) return;
+    if (text() == date_.toString(kFormat)) return true;
     const QString problem =
-        TypedDateProblem(reading == TTypedDate::Valid ? TTypedDate::OutOfRange : reading, text());
+        TypedDateProblem(reading == TTypedDate::Valid ? TTypedDate::OutOfRange : reading, text(),
+                         DateTimeFromQDate(minimum_), DateTimeFromQDate(maximum_));
     saying_ = true;
     setText(date_.toString(kFormat)); // undone before the box, so nothing reads the refused text
     Dialogs().ShowMessage(problem, kApplicationTitle);
     saying_ = false;
+    return false;
 }
 
 void TDateField::choose(QDate date) {
@@ -79,12 +80,18 @@ void TDateField::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Taken here: Enter reads the date and must not also close the dialog.
-        Commit();
+        // Taken here: Enter reads the date and must not also press the dialog's default button;
+        // the dialog decides what Enter means through entered().
         event->accept();
+        emit entered(Commit());
         return;
     case Qt::Key_Up:
     case Qt::Key_Down: {
+        // A date typed and not yet read is the one to step from.
+        if (!Commit()) {
+            event->accept();
+            return;
+        }
         const QDate next = date_.addDays(event->key() == Qt::Key_Up ? 1 : -1);
         if (next >= minimum_ && next <= maximum_) choose(next);
         event->accept();

@@ -23,11 +23,14 @@ class TDateField : public QLineEdit {
     QDate maximumDate() const { return maximum_; }
 
     // Reads the text: a valid new date is taken and signalled, a refused one is said and undone.
-    void Commit();
+    // False when it refused one.
+    bool Commit();
 
   signals:
     // A date the planner chose (typed, stepped or picked); never one set by setDate.
     void dateChanged(QDate date);
+    // Enter was pressed and the text read: taken true unless the date was refused.
+    void entered(bool taken);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,7 @@
 // generated lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -78,6 +79,11 @@ const StateCase kStateCases[] = {
     // Lines that report progress: an empty actual date is "not yet".
     {"PlannedStartPassedNotStarted", {"1C", kPs, kPe, 0, 0, 'P'}, 0, d(2016, 4, 1), NotStarted, false},
     {"PlannedEndPassedNotStarted", {"1C", kPs, kPe, 0, 0, 'P'}, 0, d(2016, 7, 1), Late, false},
+    // Planned to end before it starts: work of no length on its start, never late before it.
+    {"BackwardsPlanBeforeItsStart", {"1C", kPe, kPs, 0, 0, 'P'}, 0, d(2016, 4, 1), NotStarted, false},
+    {"BackwardsPlanOnItsStart", {"1C", kPe, kPs, 0, 0, 'P'}, 0, kPe, NotStarted, false},
+    {"BackwardsPlanAfterItsStart", {"1C", kPe, kPs, 0, 0, 'P'}, 0, d(2016, 7, 1), Late, false},
+    {"BackwardsPlanNoProgress", {"1C", kPe, kPs, 0, 0, '0'}, 0, d(2016, 4, 1), NotStarted, false},
     {"UnderWayWithoutEnd", {"1C", kPs, kPe, d(2016, 3, 5), 0, 'A'}, 0, d(2016, 6, 30), InExecution, false},
     {"UnderWayPastPlannedEnd", {"1C", kPs, kPe, d(2016, 3, 5), 0, 'A'}, 0, d(2016, 7, 1), Late, false},
     {"ConcludedOnTime", {"1C", kPs, kPe, kPs, kPe, 'C'}, 0, kPe, Finished, false},
@@ -425,6 +431,8 @@ TEST(State4DInvariants, HoldOverAGridOfLines) {
                         const T3DObject o = objectOf(line);
                         const bool reports = ReportsProgress(status) || o.ActualStart != 0;
                         const bool finishedByS = o.ActualEnd != 0 && o.ActualEnd <= kS;
+                        // A plan that ends before it starts is work of no length on its start.
+                        const int plannedFinish = std::max(ps, pe);
                         int lastRank = -1;
                         for (int p = -8; p <= 14; ++p) {
                             const TDateTime at = kS + p;
@@ -436,7 +444,8 @@ TEST(State4DInvariants, HoldOverAGridOfLines) {
                                     "planned after S", o, at, got.State);
                             // (b) planned to end before S, reporting progress and not finished by S: late at
                             // S.
-                            v.check(!(p == 0 && pe < 0 && reports && !finishedByS) || got.State == Late,
+                            v.check(!(p == 0 && plannedFinish < 0 && reports && !finishedByS) ||
+                                        got.State == Late,
                                     "overdue at S", o, at, got.State);
                             // (c) actual dates at or before S win.
                             v.check(!(finishedByS && at >= o.ActualEnd) || got.State == Finished,
@@ -452,7 +461,8 @@ TEST(State4DInvariants, HoldOverAGridOfLines) {
                                         got.State == today.State,
                                     "plan without progress", o, at, got.State);
                             // Past S the state comes from the forecast unless the work was over by S.
-                            const bool overByS = finishedByS || (!reports && o.ActualEnd == 0 && pe < 0);
+                            const bool overByS =
+                                finishedByS || (!reports && o.ActualEnd == 0 && plannedFinish < 0);
                             v.check(got.Forecast == (p > 0 && !overByS), "forecast flag", o, at, got.State);
                             // A state never goes back (for plans that end after they start).
                             if (pe >= ps) {

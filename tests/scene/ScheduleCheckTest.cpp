@@ -67,7 +67,7 @@ TEST(ScheduleCheck, NamesOneCaseOfEachProblem) {
 TEST(ScheduleCheck, ACleanScheduleSaysSoAndAnEmptyPlannedDateIsAFault) {
     const auto objects = objectsNamed({"1Cbloco"});
     TScheduleCheck check = CheckSchedule(objects, "1Cbloco;01/03/2016;30/06/2016;;;P;1;0", 2026);
-    EXPECT_EQ(check.Text, "Verificação do cronograma: 1 objetos, 1 linhas\nNenhum problema encontrado.\n");
+    EXPECT_EQ(check.Text, "Verificação do cronograma: 1 objeto, 1 linha\nNenhum problema encontrado.\n");
     EXPECT_EQ(check.ProblemCount, 0);
     EXPECT_TRUE(check.TemplateLines.empty());
     check = CheckSchedule(objects, "1Cbloco; ;30/06/2016;;;P;1;0\r\n", 2026);
@@ -140,7 +140,7 @@ TEST(ScheduleCheck, SplitsLinesAsTheBindingDoes) {
     EXPECT_EQ(bound.SecondQuantity, 0);
     const TScheduleCheck check = CheckSchedule(objectsNamed({"1Cbloco"}), schedule, 2026);
     EXPECT_EQ(check.Text,
-              "Verificação do cronograma: 1 objetos, 1 linhas\n"
+              "Verificação do cronograma: 1 objeto, 1 linha\n"
               "Quantidades que não são números (1) — valem 0; use só algarismos e vírgula decimal, "
               "sem separador de milhar nem unidade:\n"
               "  linha 1, \"1Cbloco\": o campo 8 (segunda quantidade) \"2\\x0D\" não é um número\n");
@@ -225,7 +225,7 @@ TEST(ScheduleCheck, BinaryFileShowsItsBytesEscapedAndShort) {
                               std::string("1Cbloco\x00\x7F;26/02/2016;29/04/2016;;;P;1;0\n", 40) +
                               "\x81\x8D\x8F\x90\x9D" + std::string(80, 'Z') + "\r\n";
     const TScheduleCheck check = CheckSchedule(objects, bytes, 2026);
-    EXPECT_EQ(check.Text, "Verificação do cronograma: 1 objetos, 3 linhas\n"
+    EXPECT_EQ(check.Text, "Verificação do cronograma: 1 objeto, 3 linhas\n"
                           "O arquivo não parece ser texto (tem bytes nulos): grave o cronograma como CSV "
                           "separado por ponto e vírgula, em Windows-1252 (ANSI).\n"
                           "Objetos sem linha no cronograma (1):\n"

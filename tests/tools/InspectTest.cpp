@@ -293,7 +293,7 @@ TEST_F(InspectRunTest, ScheduleCheckPrintsTheCheckOfTheLoadedScene) {
     std::ofstream("schedule.csv", std::ios::binary) << schedule;
     const RunResult r = runInspect("scene.3ds schedule.csv --schedule-check");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "Verificação do cronograma: 1 objetos, 3 linhas\n"
+    EXPECT_EQ(r.out, "Verificação do cronograma: 1 objeto, 3 linhas\n"
                      "Linhas sem objeto na cena (1):\n"
                      "  linha 3: \"2Xoutro\"\n"
                      "Nomes com mais de uma linha (1):\n"
@@ -464,7 +464,7 @@ TEST_F(Inspect4DTest, TextNamesThePositionAndWhoseStatusDate) {
                      "#6  late (forecast)         \"1SAtrasada\"\n"
                      "#7  not-started (forecast)  \"1RFutura\"\n"
                      "#8  in-execution (forecast) \"1BSemQuantidade\"\n"
-                     "counts  always 2, no-date 1, not-started 1, in-execution 2, finished 1, late 1\n");
+                     "counts always 2, no-date 1, not-started 1, in-execution 2, finished 1, late 1\n");
     // A date as the viewer reads it: a two-digit year.
     r = runInspect("scene.3ds schedule.csv --4d 5/6/16 --status-date 31/3/16");
     EXPECT_EQ(r.status, 0) << r.err;

@@ -161,11 +161,20 @@ TEST(SchedulePosition, TypedDatesAreReadWholeOrRefused) {
         } else {
             EXPECT_EQ(date, -1) << "a refused date leaves the value alone";
             EXPECT_TRUE(TypedDateProblem(row.reading, QString::fromLatin1(row.text))
-                            .startsWith(QStringLiteral("KALDRO INFORMA:\r\rA data ")));
+                            .startsWith(QStringLiteral("KALDRO INFORMA:\r\r")));
         }
     }
     EXPECT_EQ(TypedDateProblem(TTypedDate::DoesNotExist, QStringLiteral("31/02/2016")),
               QStringLiteral("KALDRO INFORMA:\r\rA data 31/02/2016 não existe no calendário."));
+    EXPECT_EQ(TypedDateProblem(TTypedDate::OutOfRange, QStringLiteral("31/12/1899")),
+              QStringLiteral("KALDRO INFORMA:\r\rA data 31/12/1899 está fora do intervalo aceito "
+                             "(01/01/1900 a 31/12/9999)."));
+    EXPECT_EQ(TypedDateProblem(TTypedDate::Incomplete, QStringLiteral("3/10/")),
+              QStringLiteral("KALDRO INFORMA:\r\rA data \"3/10/\" está incompleta: digite dia, mês e ano "
+                             "como dd/mm/aaaa."));
+    // A masked field emptied reads "//".
+    EXPECT_EQ(TypedDateProblem(TTypedDate::Incomplete, QStringLiteral("//")),
+              QStringLiteral("KALDRO INFORMA:\r\rDigite a data como dd/mm/aaaa."));
 }
 
 TEST(SchedulePosition, PositionTextAndQtDates) {

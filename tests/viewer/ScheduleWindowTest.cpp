@@ -402,10 +402,14 @@ TEST_F(ReportDialogTest, DateFieldMovesThePositionAndRebuildsTheText) {
                                      "  - Início: 05/11/2015 Término: 20/12/2015 Código: 1Cprimeiro\n"
                                      "  - Início: 20/11/2015 Término: 30/01/2016 Código: 1Bbarragem\n\n")));
 
-    // The arrow keys step a day.
+    // The arrow keys step a day, from a date typed and not yet read too.
     QTest::keyClick(dialog->DateTimePicker1, Qt::Key_Up);
     EXPECT_EQ(FormatDate(window->ReportDate), "21/11/2015");
     EXPECT_EQ(dialog->DateTimePicker1->text(), QStringLiteral("21/11/2015"));
+    dialog->DateTimePicker1->selectAll();
+    QTest::keyClicks(dialog->DateTimePicker1, QStringLiteral("15/03/2016"));
+    QTest::keyClick(dialog->DateTimePicker1, Qt::Key_Down);
+    EXPECT_EQ(FormatDate(window->ReportDate), "14/03/2016");
 }
 
 // A whole date typed is the date kept, whatever the field held before; a day that does not exist

@@ -327,12 +327,38 @@ TEST_F(Simulation4DWindowTest, StatusDateIsChosenRememberedForTheSiteAndUndone) 
     EXPECT_EQ(FormatDate(window->Player().StatusDate()), "31/12/2015");
     EXPECT_TRUE(window->Player().StatusDateChosen());
 
-    // Cancel changes nothing; the schedule's own date undoes the choice.
+    // A day that does not exist is refused and the dialog stays open; Enter takes a valid one.
+    answer([&](TFDataStatus& dialog) {
+        recorder.boxes.clear();
+        dialog.DateTimePicker1->setFocus();
+        dialog.DateTimePicker1->selectAll();
+        QTest::keyClicks(dialog.DateTimePicker1, QStringLiteral("31/02/2016"));
+        QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(recorder.boxes.size(), 1u);
+        EXPECT_EQ(recorder.boxes[0].text,
+                  QStringLiteral("KALDRO INFORMA:\r\rA data 31/02/2016 não existe no calendário."));
+        dialog.DateTimePicker1->selectAll();
+        QTest::keyClicks(dialog.DateTimePicker1, QStringLiteral("29/02/2016"));
+        QTest::keyClick(dialog.DateTimePicker1, Qt::Key_Return);
+    });
+    EXPECT_EQ(FormatDate(window->Player().StatusDate()), "29/02/2016");
+
+    // Cancel changes nothing, also with a half-typed date; the schedule's own date undoes the choice.
+    answer([&](TFDataStatus& dialog) {
+        recorder.boxes.clear();
+        dialog.DateTimePicker1->setFocus();
+        dialog.DateTimePicker1->selectAll();
+        QTest::keyClicks(dialog.DateTimePicker1, QStringLiteral("3/1"));
+        QTest::mouseClick(dialog.BitBtn3, Qt::LeftButton);
+        EXPECT_TRUE(recorder.boxes.empty());
+    });
+    EXPECT_EQ(FormatDate(window->Player().StatusDate()), "29/02/2016");
     answer([](TFDataStatus& dialog) {
         dialog.DateTimePicker1->setDate(QDate(2016, 3, 1));
         QTest::mouseClick(dialog.BitBtn3, Qt::LeftButton);
     });
-    EXPECT_EQ(FormatDate(window->Player().StatusDate()), "31/12/2015");
+    EXPECT_EQ(FormatDate(window->Player().StatusDate()), "29/02/2016");
     answer([](TFDataStatus& dialog) {
         EXPECT_EQ(dialog.BitBtn1->text(), QStringLiteral("Usar a do Cronograma (18/12/2015)"));
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
@@ -403,6 +429,9 @@ TEST(Legend4D, NamesTheDatesThePlaybackTheGhostChoiceAndTheCounts) {
     legend.Position += 1;
     EXPECT_EQ(Legend4DTitle(legend), QStringLiteral("Simulação 4D em 01/11/2016 (reproduzindo)"));
     EXPECT_EQ(Legend4DStatusLine(legend), QStringLiteral("Data de status: 31/10/2016 - PREVISÃO"));
+    legend.StatusDateChosen = true;
+    EXPECT_EQ(Legend4DStatusLine(legend),
+              QStringLiteral("Data de status: 31/10/2016 (escolhida) - PREVISÃO"));
     legend.StatusDate = 0;
     EXPECT_EQ(Legend4DStatusLine(legend), QStringLiteral("Sem data de status"));
 

@@ -262,7 +262,7 @@ std::string States4DText(const T3DModel& model, TDateTime position, TDateTime st
                padded(stateText, kStateColumn) + JsonString(object->Name) + "\n";
     }
     const TState4DCounts counts = CountStates4D(states);
-    out += "counts ";
+    out += "counts";
     for (int i = 0; i < kState4DCount; ++i)
         out += (i ? ", " : " ") + std::string(State4DName(static_cast<TState4D>(i))) + ' ' +
                std::to_string(counts[static_cast<std::size_t>(i)]);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "TextFormats.h"
 #include "Tint4D.h"
@@ -92,6 +93,7 @@ QString Legend4DTitle(const TLegend4D& legend) {
 QString Legend4DStatusLine(const TLegend4D& legend) {
     if (legend.StatusDate == 0) return QStringLiteral("Sem data de status");
     QString line = QStringLiteral("Data de status: ") + QString::fromStdString(FormatDate(legend.StatusDate));
+    if (legend.StatusDateChosen) line += QStringLiteral(" (escolhida)");
     if (legend.Position > legend.StatusDate) line += QStringLiteral(" - PREVISÃO");
     return line;
 }
@@ -101,8 +103,9 @@ QStringList Legend4DRows(const TLegend4D& legend) {
         QStringLiteral("Em execução"), QStringLiteral("Atrasado"), QStringLiteral("Concluído"),
         legend.Ghosts ? QStringLiteral("Não iniciado (fantasma)") : QStringLiteral("Não iniciado (oculto)"),
         QStringLiteral("Sem datas no cronograma")};
+    static_assert(std::size(names) == std::size(kRowStates));
     QStringList rows;
-    for (int i = 0; i < 5; ++i)
+    for (std::size_t i = 0; i < std::size(names); ++i)
         rows << QStringLiteral("%1: %2").arg(names[i]).arg(countOf(legend, kRowStates[i]));
     return rows;
 }

@@ -15,12 +15,14 @@ struct TLegend4D {
     TDateTime StatusDate = 0; // 0: the schedule has no status date
     bool Ghosts = true;       // not started: ghost (true) or hidden
     bool Playing = false;
-    TState4DCounts Counts{}; // objects per state at the position
+    TState4DCounts Counts{};       // objects per state at the position
+    bool StatusDateChosen = false; // by the planner, not the schedule's own
 };
 
 // "Simulação 4D em dd/mm/yyyy", with " (reproduzindo)" while the schedule plays.
 QString Legend4DTitle(const TLegend4D& legend);
-// "Data de status: dd/mm/yyyy", with " - PREVISÃO" when the position is past it.
+// "Data de status: dd/mm/yyyy", with " (escolhida)" when the planner chose it and " - PREVISÃO"
+// when the position is past it.
 QString Legend4DStatusLine(const TLegend4D& legend);
 
 // The rows under the title, in order: in execution, late, finished, not started (ghost or

@@ -27,7 +27,7 @@ void TSchedulePlayer::Attach(const T3DModel& model, TDateTime referenceDate, TDa
     model_ = &model;
     referenceDate_ = referenceDate;
     statusDateChosen_ = plannerStatusDate != 0;
-    statusDate_ = statusDateChosen_ ? plannerStatusDate : ScheduleStatusDate();
+    statusDate_ = statusDateChosen_ ? ClampedSchedulePosition(plannerStatusDate) : ScheduleStatusDate();
     emit StatusDateChanged(statusDate_);
     Restart();
 }
@@ -47,6 +47,8 @@ void TSchedulePlayer::Detach() {
     if (Playing()) stop();
     model_ = nullptr;
     states_.clear();
+    statusDate_ = 0;
+    statusDateChosen_ = false;
 }
 
 void TSchedulePlayer::SetPosition(TDateTime date) {
@@ -146,7 +148,7 @@ void TSchedulePlayer::drawLegend() {
         if (model_->Objects[i] && model_->Objects[i]->Visible)
             ++counts_[static_cast<std::size_t>(states_[i])];
     // glDrawPixels reads the bottom row first, bytes R, G, B, A.
-    legend_ = Legend4DPicture({position_, statusDate_, ghosts_, Playing(), counts_})
+    legend_ = Legend4DPicture({position_, statusDate_, ghosts_, Playing(), counts_, statusDateChosen_})
                   .convertToFormat(QImage::Format_RGBA8888)
                   .mirrored();
     view4D_.States = &states_;

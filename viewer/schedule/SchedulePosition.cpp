@@ -79,21 +79,23 @@ TTypedDate ReadTypedDate(const QString& text, TDateTime& date) {
     return TTypedDate::Valid;
 }
 
-QString TypedDateProblem(TTypedDate reading, const QString& text) {
+QString TypedDateProblem(TTypedDate reading, const QString& text, TDateTime first, TDateTime last) {
     const QString typed = text.trimmed();
     switch (reading) {
     case TTypedDate::Valid:
         return {};
     case TTypedDate::Incomplete:
+        // A masked field left empty reads "//": nothing worth quoting.
+        if (QString(typed).remove(QLatin1Char('/')).trimmed().isEmpty())
+            return QStringLiteral("KALDRO INFORMA:\r\rDigite a data como dd/mm/aaaa.");
         return QStringLiteral("KALDRO INFORMA:\r\rA data \"%1\" está incompleta: digite dia, mês e ano "
                               "como dd/mm/aaaa.")
             .arg(typed);
     case TTypedDate::DoesNotExist:
         return QStringLiteral("KALDRO INFORMA:\r\rA data %1 não existe no calendário.").arg(typed);
     case TTypedDate::OutOfRange:
-        return QStringLiteral("KALDRO INFORMA:\r\rA data %1 está fora do intervalo aceito "
-                              "(01/01/1900 a 31/12/9999).")
-            .arg(typed);
+        return QStringLiteral("KALDRO INFORMA:\r\rA data %1 está fora do intervalo aceito (%2 a %3).")
+            .arg(typed, QString::fromStdString(FormatDate(first)), QString::fromStdString(FormatDate(last)));
     }
     return {};
 }

@@ -39,8 +39,9 @@ TDateTime StepSchedulePosition(TDateTime position, int stepDays, int direction, 
 // not exist is refused, never moved to a day that does.
 enum class TTypedDate { Valid, Incomplete, DoesNotExist, OutOfRange };
 TTypedDate ReadTypedDate(const QString& text, TDateTime& date);
-// The message for a refused date; empty for Valid.
-QString TypedDateProblem(TTypedDate reading, const QString& text);
+// The message for a refused date, naming the dates accepted; empty for Valid.
+QString TypedDateProblem(TTypedDate reading, const QString& text, TDateTime first = FirstSchedulePosition(),
+                         TDateTime last = LastSchedulePosition());
 
 // "Cronograma: Posição da Obra em dd/mm/yyyy", Label3's text once a position exists.
 QString SchedulePositionText(TDateTime position);

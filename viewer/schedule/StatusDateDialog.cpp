@@ -52,9 +52,15 @@ TFDataStatus::TFDataStatus(TDateTime current, TDateTime scheduleOwn, QWidget* pa
 
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { DateTimePicker1->setDate(QDateFromDateTime(scheduleOwn_)); });
+    // The buttons take no focus: leaving the field for them would read a half-typed date before
+    // Cancel. OK reads it, and closes only on a date that is taken; so does Enter in the field.
+    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3})
+        button->setFocusPolicy(Qt::NoFocus);
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        DateTimePicker1->Commit(); // a date typed without Enter counts too
-        accept();
+        if (DateTimePicker1->Commit()) accept();
+    });
+    connect(DateTimePicker1, &TDateField::entered, this, [this](bool taken) {
+        if (taken) accept();
     });
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
 }
