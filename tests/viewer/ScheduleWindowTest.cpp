@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
@@ -446,13 +447,17 @@ TEST_F(ReportDialogTest, TypedDatesAreKeptOrRefused) {
             EXPECT_TRUE(recorder.boxes[0].text.startsWith(QStringLiteral("KALDRO INFORMA:\r\rA data ")));
         }
     }
-    // Leaving the field reads it too.
+    // Leaving the field for another control reads it too; another window coming up does not. The
+    // focus events are sent, not asked of the window system, which other tests share.
     window->SetSchedulePosition(day("15/06/2015"));
     dialog->FormShow();
-    dialog->DateTimePicker1->setFocus();
     dialog->DateTimePicker1->selectAll();
     QTest::keyClicks(dialog->DateTimePicker1, QStringLiteral("29022016"));
-    dialog->Memo1->setFocus();
+    QFocusEvent toAnotherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(dialog->DateTimePicker1, &toAnotherWindow);
+    EXPECT_EQ(FormatDate(window->ReportDate), "15/06/2015");
+    QFocusEvent toTheText(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(dialog->DateTimePicker1, &toTheText);
     EXPECT_EQ(FormatDate(window->ReportDate), "29/02/2016");
 }
 
