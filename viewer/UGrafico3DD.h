@@ -91,6 +91,10 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     QAction* Simulacao4D1 = nullptr;         // "Simulação 4D" [F9], a check item, off at start
     QAction* Fantasma1 = nullptr;            // not started work as a ghost (ticked) or not drawn
     QAction* Reproduzir1 = nullptr;          // "Reproduzir Cronograma" [F12]: start / stop
+    QMenu* Velocidade1 = nullptr;            // "Velocidade da Reprodução": the pace of playback
+    QAction* Velocidade1a = nullptr;         // "Rápida (0,2 s por passo)"
+    QAction* Velocidade1b = nullptr;         // "Normal (0,4 s por passo)", ticked at start
+    QAction* Velocidade1c = nullptr;         // "Lenta (1 s por passo)"
     QAction* DataStatus1 = nullptr;          // "Data de Status...": the date the 4D view reads progress at
     QAction* VerificarCronograma1 = nullptr; // "Verificar Cronograma...": the schedule check
     QMenu* Pop1g = nullptr;
@@ -229,6 +233,9 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void Simulacao4D1Click();
     void Fantasma1Click();
     void Reproduzir1Click();
+    void Velocidade1aClick();
+    void Velocidade1bClick();
+    void Velocidade1cClick();
     void DataStatus1Click();
     void VerificarCronograma1Click();
 
@@ -269,6 +276,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void showViewState();
     void showSwitches();
     void showStep(int stepDays);
+    void showPace(int milliseconds);
     void closeMenus();
 
     std::unique_ptr<TNavigationInput> navigation_;

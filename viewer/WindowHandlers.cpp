@@ -61,6 +61,7 @@ void TFGrafico3DD::connectParts() {
     connect(player_.get(), &TSchedulePlayer::Mode4DChanged, Simulacao4D1, &QAction::setChecked);
     connect(player_.get(), &TSchedulePlayer::GhostsChanged, Fantasma1, &QAction::setChecked);
     connect(player_.get(), &TSchedulePlayer::PlayingChanged, Reproduzir1, &QAction::setChecked);
+    connect(player_.get(), &TSchedulePlayer::PaceChosen, this, &TFGrafico3DD::showPace);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setToolTip(QStringLiteral("Posição no cronograma: clique para avançar ou voltar [PgDn/PgUp]"));
     showViewState();
@@ -72,6 +73,7 @@ void TFGrafico3DD::showViewState() {
     Fantasma1->setChecked(player_->Ghosts());
     Reproduzir1->setChecked(player_->Playing());
     showStep(player_->StepDays());
+    showPace(player_->PaceMs());
 }
 
 void TFGrafico3DD::showSwitches() {
@@ -91,6 +93,13 @@ void TFGrafico3DD::showStep(int stepDays) {
         {Pop1, kStepDaily}, {Pop10, kStepTenDays}, {Pop15, kStepFortnight}, {Pop30, kStepMonthly}};
     for (const auto& [action, days] : steps)
         action->setChecked(days == stepDays);
+}
+
+void TFGrafico3DD::showPace(int milliseconds) {
+    const std::pair<QAction*, int> paces[] = {
+        {Velocidade1a, kPaceFast}, {Velocidade1b, kPaceNormal}, {Velocidade1c, kPaceSlow}};
+    for (const auto& [action, pace] : paces)
+        action->setChecked(pace == milliseconds);
 }
 
 // ---- Keys ----
@@ -398,6 +407,15 @@ void TFGrafico3DD::Fantasma1Click() {
 }
 void TFGrafico3DD::Reproduzir1Click() {
     player_->TogglePlayback();
+}
+void TFGrafico3DD::Velocidade1aClick() {
+    player_->SetPace(kPaceFast);
+}
+void TFGrafico3DD::Velocidade1bClick() {
+    player_->SetPace(kPaceNormal);
+}
+void TFGrafico3DD::Velocidade1cClick() {
+    player_->SetPace(kPaceSlow);
 }
 
 void TFGrafico3DD::DataStatus1Click() {

@@ -267,6 +267,29 @@ TEST_F(Simulation4DWindowTest, CheckDialogShowsTheCheckAndWritesTemplateLinesToA
     EXPECT_EQ(recorder.boxes[1].text, QStringLiteral("KALDRO INFORMA:\r\rArquivo salvado com sucesso!"));
 }
 
+// The pace items choose how fast playback steps, and their ticks follow the choice.
+TEST_F(Simulation4DWindowTest, PaceItemsChooseThePlaybackPace) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    EXPECT_TRUE(window->Velocidade1b->isChecked());
+    const struct {
+        QAction* item;
+        int pace;
+    } rows[] = {{window->Velocidade1a, kPaceFast},
+                {window->Velocidade1c, kPaceSlow},
+                {window->Velocidade1b, kPaceNormal}};
+    for (const auto& row : rows) {
+        row.item->trigger();
+        EXPECT_EQ(window->Player().PaceMs(), row.pace);
+        for (QAction* item : {window->Velocidade1a, window->Velocidade1b, window->Velocidade1c})
+            EXPECT_EQ(item->isChecked(), item == row.item) << item->text().toStdString();
+    }
+    // The pace is the playback timer's interval.
+    window->Velocidade1a->trigger();
+    auto* timer = window->Player().findChild<QTimer*>(QStringLiteral("Timer6"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), kPaceFast);
+}
+
 // The legend counts what the view shows: hiding objects through the menu or the filters counts again.
 TEST_F(Simulation4DWindowTest, LegendCountsTheShownObjects) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());

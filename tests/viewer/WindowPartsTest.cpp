@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -273,6 +274,22 @@ TEST_F(SchedulePlayerTest, PlaybackWaitsWhileAModalWindowIsOpen) {
     modal.close();
     player.Tick();
     EXPECT_EQ(FormatDate(position), "01/12/2015");
+}
+
+TEST_F(SchedulePlayerTest, PaceIsChosenAlsoWhilePlaying) {
+    EXPECT_EQ(player.PaceMs(), kPaceNormal);
+    auto* timer = player.findChild<QTimer*>(QStringLiteral("Timer6"));
+    ASSERT_NE(timer, nullptr);
+    QSignalSpy chosen(&player, &TSchedulePlayer::PaceChosen);
+    player.Attach(model, kReference);
+    player.TogglePlayback();
+    player.SetPace(kPaceFast);
+    EXPECT_EQ(timer->interval(), kPaceFast);
+    EXPECT_TRUE(player.Playing()) << "a new pace does not stop playback";
+    player.SetPace(kPaceSlow);
+    EXPECT_EQ(player.PaceMs(), kPaceSlow);
+    ASSERT_EQ(chosen.size(), 2);
+    EXPECT_EQ(chosen[1][0].toInt(), kPaceSlow);
 }
 
 } // namespace

@@ -8,18 +8,11 @@
 #include "T3DModel.h"
 #include "TextFormats.h"
 
-namespace {
-
-// One step of playback; at the monthly step the demo's works play in about 16 s.
-constexpr int kPlaybackInterval = 400; // ms
-
-} // namespace
-
 TSchedulePlayer::TSchedulePlayer(TDateTime& position, std::function<void()> requestFrame, QObject* parent)
     : QObject(parent), position_(position), requestFrame_(std::move(requestFrame)) {
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer6"));
-    timer_->setInterval(kPlaybackInterval);
+    timer_->setInterval(kPaceNormal);
     connect(timer_, &QTimer::timeout, this, &TSchedulePlayer::Tick);
 }
 
@@ -93,6 +86,15 @@ void TSchedulePlayer::SetGhosts(bool ghosts) {
 
 bool TSchedulePlayer::Playing() const {
     return timer_->isActive();
+}
+
+int TSchedulePlayer::PaceMs() const {
+    return timer_->interval();
+}
+
+void TSchedulePlayer::SetPace(int milliseconds) {
+    timer_->setInterval(milliseconds); // a running timer restarts at the new pace
+    emit PaceChosen(milliseconds);
 }
 
 void TSchedulePlayer::TogglePlayback() {

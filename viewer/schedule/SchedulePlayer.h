@@ -52,6 +52,10 @@ class TSchedulePlayer : public QObject {
     bool Ghosts() const { return ghosts_; }
     void SetGhosts(bool ghosts);
     bool Playing() const;
+    // The pace of playback: milliseconds per step (kPaceFast, kPaceNormal, kPaceSlow), also while
+    // it plays.
+    int PaceMs() const;
+    void SetPace(int milliseconds);
     // Starts playback (turning the mode on, and from the beginning when played to the end), or
     // stops it when it runs or the scene is not loaded.
     void TogglePlayback();
@@ -75,6 +79,7 @@ class TSchedulePlayer : public QObject {
     void Mode4DChanged(bool on);
     void GhostsChanged(bool ghosts);
     void PlayingChanged(bool playing);
+    void PaceChosen(int milliseconds);
 
   private:
     void stop();    // playback only; the caller refreshes

@@ -18,6 +18,11 @@ inline constexpr int kStepTenDays = 10;
 inline constexpr int kStepFortnight = 15;
 inline constexpr int kStepMonthly = 30;
 
+// Playback's paces, in milliseconds per step; at the normal one the demo's works play in about 20 s.
+inline constexpr int kPaceFast = 200;
+inline constexpr int kPaceNormal = 400;
+inline constexpr int kPaceSlow = 1000;
+
 // The dates the position may take: those the report dialog's date field accepts,
 // 01/01/1900 to 31/12/9999. A step that would leave them stops at the bound.
 TDateTime FirstSchedulePosition();
