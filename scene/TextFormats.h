@@ -11,6 +11,8 @@
 // 01/05/2015, the viewer's reference date.
 inline constexpr TDateTime kReferenceDate = 42125.0;
 
+// The days of a month (1..12) of a year, 29 for February in leap years.
+int DaysInMonth(int year, int month);
 // Year 1..9999, month 1..12, day within the month. False leaves date alone.
 bool TryEncodeDate(int year, int month, int day, TDateTime& date);
 // 0 (30/12/1899) when the date is not a calendar date.

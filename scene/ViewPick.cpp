@@ -90,56 +90,14 @@ TMatrix scaling(TVec v) {
     return m;
 }
 
-// gluLookAt's matrix with the up vector (0, 1, 0).
-TMatrix lookAt(TVec eye, TVec centre) {
+// The inverse of gluLookAt's matrix with the up vector (0, 1, 0): its turn is a rotation, so the
+// inverse turns back by its transpose and then moves to the eye.
+TMatrix inverseLookAt(TVec eye, TVec centre) {
     const TVec f = normalised({centre.X - eye.X, centre.Y - eye.Y, centre.Z - eye.Z});
     const TVec s = normalised(cross(f, {0, 1, 0}));
     const TVec u = cross(s, f);
-    const TMatrix turn = {s.X, u.X, -f.X, 0, s.Y, u.Y, -f.Y, 0, s.Z, u.Z, -f.Z, 0, 0, 0, 0, 1};
-    return multiply(turn, translation({-eye.X, -eye.Y, -eye.Z}));
-}
-
-// The inverse of an invertible 4x4 matrix by cofactors; false when it has none.
-bool inverted(const TMatrix& m, TMatrix& out) {
-    TMatrix inv{};
-    inv[0] = m[5] * m[10] * m[15] - m[5] * m[11] * m[14] - m[9] * m[6] * m[15] + m[9] * m[7] * m[14] +
-             m[13] * m[6] * m[11] - m[13] * m[7] * m[10];
-    inv[4] = -m[4] * m[10] * m[15] + m[4] * m[11] * m[14] + m[8] * m[6] * m[15] - m[8] * m[7] * m[14] -
-             m[12] * m[6] * m[11] + m[12] * m[7] * m[10];
-    inv[8] = m[4] * m[9] * m[15] - m[4] * m[11] * m[13] - m[8] * m[5] * m[15] + m[8] * m[7] * m[13] +
-             m[12] * m[5] * m[11] - m[12] * m[7] * m[9];
-    inv[12] = -m[4] * m[9] * m[14] + m[4] * m[10] * m[13] + m[8] * m[5] * m[14] - m[8] * m[6] * m[13] -
-              m[12] * m[5] * m[10] + m[12] * m[6] * m[9];
-    inv[1] = -m[1] * m[10] * m[15] + m[1] * m[11] * m[14] + m[9] * m[2] * m[15] - m[9] * m[3] * m[14] -
-             m[13] * m[2] * m[11] + m[13] * m[3] * m[10];
-    inv[5] = m[0] * m[10] * m[15] - m[0] * m[11] * m[14] - m[8] * m[2] * m[15] + m[8] * m[3] * m[14] +
-             m[12] * m[2] * m[11] - m[12] * m[3] * m[10];
-    inv[9] = -m[0] * m[9] * m[15] + m[0] * m[11] * m[13] + m[8] * m[1] * m[15] - m[8] * m[3] * m[13] -
-             m[12] * m[1] * m[11] + m[12] * m[3] * m[9];
-    inv[13] = m[0] * m[9] * m[14] - m[0] * m[10] * m[13] - m[8] * m[1] * m[14] + m[8] * m[2] * m[13] +
-              m[12] * m[1] * m[10] - m[12] * m[2] * m[9];
-    inv[2] = m[1] * m[6] * m[15] - m[1] * m[7] * m[14] - m[5] * m[2] * m[15] + m[5] * m[3] * m[14] +
-             m[13] * m[2] * m[7] - m[13] * m[3] * m[6];
-    inv[6] = -m[0] * m[6] * m[15] + m[0] * m[7] * m[14] + m[4] * m[2] * m[15] - m[4] * m[3] * m[14] -
-             m[12] * m[2] * m[7] + m[12] * m[3] * m[6];
-    inv[10] = m[0] * m[5] * m[15] - m[0] * m[7] * m[13] - m[4] * m[1] * m[15] + m[4] * m[3] * m[13] +
-              m[12] * m[1] * m[7] - m[12] * m[3] * m[5];
-    inv[14] = -m[0] * m[5] * m[14] + m[0] * m[6] * m[13] + m[4] * m[1] * m[14] - m[4] * m[2] * m[13] -
-              m[12] * m[1] * m[6] + m[12] * m[2] * m[5];
-    inv[3] = -m[1] * m[6] * m[11] + m[1] * m[7] * m[10] + m[5] * m[2] * m[11] - m[5] * m[3] * m[10] -
-             m[9] * m[2] * m[7] + m[9] * m[3] * m[6];
-    inv[7] = m[0] * m[6] * m[11] - m[0] * m[7] * m[10] - m[4] * m[2] * m[11] + m[4] * m[3] * m[10] +
-             m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
-    inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] -
-              m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
-    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] +
-              m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
-    const double determinant = m[0] * inv[0] + m[1] * inv[4] + m[2] * inv[8] + m[3] * inv[12];
-    if (determinant == 0 || !std::isfinite(determinant)) return false;
-    for (double& value : inv)
-        value /= determinant;
-    out = inv;
-    return true;
+    const TMatrix turnBack = {s.X, s.Y, s.Z, 0, u.X, u.Y, u.Z, 0, -f.X, -f.Y, -f.Z, 0, 0, 0, 0, 1};
+    return multiply(translation(eye), turnBack);
 }
 
 TVec transformPoint(const TMatrix& m, TVec p) {
@@ -152,21 +110,24 @@ TVec transformDirection(const TMatrix& m, TVec d) {
             m[2] * d.X + m[6] * d.Y + m[10] * d.Z};
 }
 
-// The object's own transform, as TTransformList::Apply multiplies it onto the view.
-TMatrix objectMatrix(const TTransformList& transforms) {
-    TMatrix m = identity();
-    if (!transforms.Enabled) return m;
+// The inverse of the object's own transform (TTransformList::Apply multiplies its items onto the
+// view in order): the items' inverses in reverse order. False when a scale of 0 flattens it.
+bool inverseObjectMatrix(const TTransformList& transforms, TMatrix& inverse) {
+    inverse = identity();
+    if (!transforms.Enabled) return true;
     for (const TTransformItem& item : transforms.Items) {
         if (!item.Enabled) continue;
         const TVec v{item.X, item.Y, item.Z};
-        if (item.Kind == TTransformItem::Rotate)
-            m = multiply(m, rotation(item.Angle, v));
-        else if (item.Kind == TTransformItem::Translate)
-            m = multiply(m, translation(v));
-        else if (item.Kind == TTransformItem::Scale)
-            m = multiply(m, scaling(v));
+        if (item.Kind == TTransformItem::Rotate) {
+            inverse = multiply(rotation(-item.Angle, v), inverse);
+        } else if (item.Kind == TTransformItem::Translate) {
+            inverse = multiply(translation({-v.X, -v.Y, -v.Z}), inverse);
+        } else if (item.Kind == TTransformItem::Scale) {
+            if (v.X == 0 || v.Y == 0 || v.Z == 0) return false;
+            inverse = multiply(scaling({1 / v.X, 1 / v.Y, 1 / v.Z}), inverse);
+        }
     }
-    return m;
+    return true;
 }
 
 TVec vec(const Vector3& v) {
@@ -220,8 +181,10 @@ int PickObject(const std::vector<std::unique_ptr<T3DObject>>& objects, const TVi
                             (1 - 2 * point.Y / point.Height) * halfHeight, -1};
     const TVec eye{camera.EyeX, camera.EyeY, camera.EyeZ};
     const TVec centre{eye.X - camera.TargetDiffX, eye.Y - camera.TargetDiffY, eye.Z - camera.TargetDiffZ};
-    const TMatrix view = multiply(multiply(lookAt(eye, centre), rotation(camera.Pitch, {1, 0, 0})),
-                                  rotation(-camera.Yaw, {0, 1, 0}));
+    // The frame's view is look-at, then pitch, then minus yaw; back from the eye in reverse.
+    const TMatrix fromEye =
+        multiply(multiply(rotation(camera.Yaw, {0, 1, 0}), rotation(-camera.Pitch, {1, 0, 0})),
+                 inverseLookAt(eye, centre));
 
     int nearest = -1;
     double nearestDepth = kFar;
@@ -229,8 +192,9 @@ int PickObject(const std::vector<std::unique_ptr<T3DObject>>& objects, const TVi
         const T3DObject* object = objects[i].get();
         if (object == nullptr || object->Primitive != kGlTriangles) continue;
         if (drawnSolid ? !drawnSolid(i) : !object->Visible) continue;
-        TMatrix toObject{};
-        if (!inverted(multiply(view, objectMatrix(object->Transforms)), toObject)) continue;
+        TMatrix fromWorld{};
+        if (!inverseObjectMatrix(object->Transforms, fromWorld)) continue;
+        const TMatrix toObject = multiply(fromWorld, fromEye);
         const TVec origin = transformPoint(toObject, {0, 0, 0});
         const TVec dir = transformDirection(toObject, eyeDirection);
         if (!meetsBox(origin, dir, vec(object->BoundsMin), vec(object->BoundsMax), nearestDepth)) continue;

@@ -138,28 +138,11 @@ std::vector<TGanttRow> GanttRows(const std::vector<std::unique_ptr<T3DObject>>& 
 }
 
 QString GanttStateText(TObjectState4D state) {
-    const char* name = kNoLine;
-    switch (state.State) {
-    case TState4D::AsToday:
-        name = kNoLine;
-        break;
-    case TState4D::NoDate:
-        name = kNoDates;
-        break;
-    case TState4D::NotStarted:
-        name = kNotStarted;
-        break;
-    case TState4D::InExecution:
-        name = kInExecution;
-        break;
-    case TState4D::Finished:
-        name = kFinished;
-        break;
-    case TState4D::Late:
-        name = kLate;
-        break;
-    }
-    return state.Forecast ? text(name) + text(kForecast) : text(name);
+    // Indexed by the state's value: AsToday, NoDate, NotStarted, InExecution, Finished, Late.
+    static constexpr const char* kNames[kState4DCount] = {kNoLine,      kNoDates,  kNotStarted,
+                                                          kInExecution, kFinished, kLate};
+    const QString name = text(kNames[static_cast<std::size_t>(state.State)]);
+    return state.Forecast ? name + text(kForecast) : name;
 }
 
 QString GanttDetailLine(const TGanttRow& row) {

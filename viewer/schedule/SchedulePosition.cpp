@@ -9,12 +9,6 @@
 
 namespace {
 
-int daysInMonth(int year, int month) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
 // Whole days: a time of day never reaches the position.
 TDateTime wholeDay(TDateTime date) {
     return std::floor(date);
@@ -63,7 +57,7 @@ TDateTime StepSchedulePosition(TDateTime position, int stepDays, int direction, 
     const int toMonth = monthIndex % 12 + 1;
     if (toYear < 1900) return FirstSchedulePosition();
     if (toYear > 9999) return LastSchedulePosition();
-    return EncodeDate(toYear, toMonth, std::min(day, daysInMonth(toYear, toMonth)));
+    return EncodeDate(toYear, toMonth, std::min(day, DaysInMonth(toYear, toMonth)));
 }
 
 TTypedDate ReadTypedDate(const QString& text, TDateTime& date) {
