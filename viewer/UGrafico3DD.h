@@ -264,6 +264,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void setListChecked(int row, bool checked);
     // Sets every listed object's flag by the rule from its own state, and its check box to match.
     void setEveryListed(const std::function<bool(bool)>& rule);
+    void shownObjectsChanged();
     void markListRow(int row); // -1: no row
     void clearCurrentObject();
     T3DObject* objectAt(int row) const;

@@ -86,8 +86,7 @@ void TFGrafico3DD::ApplyFilters() {
     }
     LStatusText->setText(QuantityText(category));
     Dialogs().Beep();
-    player_->ShownChanged();
-    RequestFrame();
+    shownObjectsChanged();
 }
 
 void TFGrafico3DD::BitBtn1Click() {
@@ -133,8 +132,7 @@ void TFGrafico3DD::CheckListBox1ClickCheck(QListWidgetItem* item) {
     if (object == nullptr) return;
     object->Visible = item->checkState() == Qt::Checked;
     LastToggledObject = object;
-    player_->ShownChanged();
-    RequestFrame();
+    shownObjectsChanged();
 }
 
 void TFGrafico3DD::CheckListBox1Click(QListWidgetItem* item) {
@@ -171,6 +169,12 @@ void TFGrafico3DD::clearCurrentObject() {
     markListRow(-1);
 }
 
+// Every change of which objects are shown ends here: the legend counts again, then one frame.
+void TFGrafico3DD::shownObjectsChanged() {
+    player_->ShownChanged();
+    RequestFrame();
+}
+
 void TFGrafico3DD::setEveryListed(const std::function<bool(bool)>& rule) {
     // The box follows the flag, so the two stay equal.
     for (int i = 0; i < CheckListBox1->count(); ++i) {
@@ -179,8 +183,7 @@ void TFGrafico3DD::setEveryListed(const std::function<bool(bool)>& rule) {
         object->Visible = rule(object->Visible);
         setListChecked(i, object->Visible);
     }
-    player_->ShownChanged();
-    RequestFrame();
+    shownObjectsChanged();
 }
 
 void TFGrafico3DD::Pop1hClick() {
