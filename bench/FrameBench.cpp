@@ -2,6 +2,7 @@
 // drawn untextured in one call. Both end in glFinish, so the time is the GL work, not its queueing.
 // The 4D view: a frame with the mode on (states at 31/10/2016, ghosts, the legend) beside the same
 // frame with it off, and one step of the schedule position (the states and the legend again).
+// A click in the view: the object under a point, found on the CPU (ViewPick).
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/divare_frame_bench
 // Scene: the demo site's (env DIVARE_DEMO_SITE = its working folder), else one built here:
@@ -14,6 +15,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,7 @@
 #include "TextFormats.h"
 #include "Textures.h"
 #include "UglContext.h"
+#include "ViewPick.h"
 
 namespace {
 
@@ -280,6 +283,20 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("RenderFrame", frame)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("RenderFrame4D", frame4D)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("StepSchedule4D", step4D)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+    // A click in the view: the object under a point, the points taken in turn from a 5 x 3 grid
+    // across the view (objects and background alike); one click per iteration.
+    auto pick = [&](benchmark::State& state) {
+        int hits = 0, clicks = 0;
+        for (auto _ : state) {
+            const int column = 1 + clicks % 5, row = 1 + clicks / 5 % 3;
+            const TPickPoint point{kWidth * column / 6.0, kHeight * row / 4.0, kWidth, kHeight};
+            hits += PickObject(model->Objects, camera, point) >= 0 ? 1 : 0;
+            ++clicks;
+        }
+        state.counters["hit_share"] = static_cast<double>(hits) / std::max(clicks, 1);
+    };
+    benchmark::RegisterBenchmark("PickObject", pick)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("FloorOneCallUntextured", floorFrame)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -169,6 +169,9 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void Panel1MouseDown(int x, int y);
     void Panel1MouseMove(Qt::MouseButtons held, int x, int y);
     void Panel1DblClick();
+    // A left click without a drag: the object drawn there becomes the current one, as an item
+    // click in the object list makes it; the background leaves the current object as it is.
+    void Panel1Click(int x, int y);
     void Panel1MouseWheel(int angleDelta); // eighths of a degree, forward positive
     // Press-and-hold buttons, their shared mouse-up handlers and the timers' ticks.
     void SpeedButton1MouseDown();
@@ -265,6 +268,8 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     // Sets every listed object's flag by the rule from its own state, and its check box to match.
     void setEveryListed(const std::function<bool(bool)>& rule);
     void shownObjectsChanged();
+    // The object at index becomes the current one: selected, described, its list row marked.
+    void selectObject(int index);
     void markListRow(int row); // -1: no row
     void clearCurrentObject();
     T3DObject* objectAt(int row) const;

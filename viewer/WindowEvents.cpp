@@ -84,10 +84,14 @@ bool TWindowEvents::panelEvent(QEvent* event) {
     const auto& mouse = *static_cast<const QMouseEvent*>(event);
     const QPoint at = mouse.position().toPoint();
     if (type == QEvent::MouseMove) {
+        if (mouse.buttons() & Qt::LeftButton) panelClick_.Move(at.x(), at.y());
         window_.Panel1MouseMove(mouse.buttons(), at.x(), at.y());
     } else if (type == QEvent::MouseButtonRelease) {
+        if (mouse.button() == Qt::LeftButton && panelClick_.Release(at.x(), at.y()))
+            window_.Panel1Click(at.x(), at.y());
         popupOnRightRelease(mouse);
     } else {
+        if (mouse.button() == Qt::LeftButton) panelClick_.Press(at.x(), at.y());
         window_.Panel1MouseDown(at.x(), at.y());
         if (type == QEvent::MouseButtonDblClick && mouse.button() == Qt::LeftButton) window_.Panel1DblClick();
     }

@@ -139,15 +139,20 @@ void TFGrafico3DD::CheckListBox1Click(QListWidgetItem* item) {
     const int row = CheckListBox1->row(item);
     T3DObject* object = objectAt(row);
     if (object == nullptr) return;
-    if (object->Selected) {
+    if (object->Selected)
         clearCurrentObject();
-    } else {
-        Model->SelectObject(row + 1);
-        Pop1c->setEnabled(true);
-        Memo2->setPlainText(ObjectInfoLines(*object).join(QLatin1Char('\n')));
-        markListRow(row);
-    }
+    else
+        selectObject(row);
     RequestFrame();
+}
+
+void TFGrafico3DD::selectObject(int index) {
+    const T3DObject* object = objectAt(index);
+    if (object == nullptr) return;
+    Model->SelectObject(index + 1);
+    Pop1c->setEnabled(true);
+    Memo2->setPlainText(ObjectInfoLines(*object).join(QLatin1Char('\n')));
+    markListRow(index);
 }
 
 // The list's highlight is set here only (the user's clicks do not select rows), so it is always

@@ -24,6 +24,7 @@
 #include "TextFormats.h"
 #include "UAtividades.h"
 #include "UGrafico3DD.h"
+#include "ViewPick.h"
 #include "WholeFile.h"
 #include "WindowMenus.h"
 #include "navigation/DifferenceEditor.h"
@@ -175,6 +176,17 @@ void TFGrafico3DD::Panel1MouseMove(Qt::MouseButtons held, int x, int y) {
 }
 void TFGrafico3DD::Panel1DblClick() {
     Pop1bClick();
+}
+void TFGrafico3DD::Panel1Click(int x, int y) {
+    if (!Ready || !Model) return;
+    const TPickPoint point{x + 0.5, y + 0.5, static_cast<double>(Panel1->width()),
+                           static_cast<double>(Panel1->height())};
+    const int index = PickObject(Model->Objects, *this, point, [this](std::size_t i) {
+        return Model->Objects[i]->Visible && player_->DrawsSolid(i);
+    });
+    if (index < 0 || Model->Objects[static_cast<std::size_t>(index)]->Selected) return;
+    selectObject(index);
+    RequestFrame();
 }
 void TFGrafico3DD::Panel1MouseWheel(int angleDelta) {
     navigation_->Wheel(angleDelta);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "KeyTable.h"
 #include "navigation/CameraSteps.h"
@@ -217,6 +219,33 @@ TEST(MouseRule, NoButtonChangesNothingAndTheNextDragStartsAtThePress) {
     MouseMove({true, false, false}, 80, 50, s.camera, s.steps); // measured from the last point
     EXPECT_EQ(s.camera.Yaw, -119);
     EXPECT_EQ(s.camera.Pitch, 13);
+}
+
+TEST(MouseRule, AClickIsAPressAndReleaseThatNeverLeftTheSlack) {
+    struct Row {
+        const char* name;
+        std::vector<std::pair<int, int>> moves; // while held, after the press at (100, 100)
+        int releaseX, releaseY;
+        bool click;
+    };
+    const Row rows[] = {
+        {"still", {}, 100, 100, true},
+        {"tremor within the slack", {{102, 99}, {97, 103}}, 101, 101, true},
+        {"away and back", {{100 + kClickSlackPx + 1, 100}, {100, 100}}, 100, 100, false},
+        {"released beyond the slack", {}, 100, 100 - kClickSlackPx - 1, false},
+    };
+    for (const Row& row : rows) {
+        TClickGesture gesture;
+        gesture.Press(100, 100);
+        for (const auto& [x, y] : row.moves)
+            gesture.Move(x, y);
+        EXPECT_EQ(gesture.Release(row.releaseX, row.releaseY), row.click) << row.name;
+    }
+    TClickGesture gesture;
+    EXPECT_FALSE(gesture.Release(5, 5)) << "a release without a press";
+    gesture.Press(5, 5);
+    EXPECT_TRUE(gesture.Release(5, 5));
+    EXPECT_FALSE(gesture.Release(5, 5)) << "one press, one click";
 }
 
 // ---- Wheel ----

@@ -1,6 +1,7 @@
 #include "navigation/MouseRule.h"
 
 #include <cmath>
+#include <cstdlib>
 
 void MouseDown(float x, float y, TNavigationState& state) {
     state.LastMouseX = x;
@@ -27,4 +28,30 @@ bool MouseMove(TMouseButtons held, float x, float y, TViewCamera& camera, TNavig
     state.LastMouseX = x;
     state.LastMouseY = y;
     return true;
+}
+
+namespace {
+
+bool beyondSlack(int dx, int dy) {
+    return std::abs(dx) > kClickSlackPx || std::abs(dy) > kClickSlackPx;
+}
+
+} // namespace
+
+void TClickGesture::Press(int x, int y) {
+    pressed_ = true;
+    moved_ = false;
+    pressX_ = x;
+    pressY_ = y;
+}
+
+void TClickGesture::Move(int x, int y) {
+    if (pressed_ && beyondSlack(x - pressX_, y - pressY_)) moved_ = true;
+}
+
+bool TClickGesture::Release(int x, int y) {
+    Move(x, y);
+    const bool click = pressed_ && !moved_;
+    pressed_ = false;
+    return click;
 }

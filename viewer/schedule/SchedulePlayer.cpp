@@ -164,3 +164,8 @@ void TSchedulePlayer::drawLegend() {
 const TView4D* TSchedulePlayer::View4D() const {
     return mode4D_ && model_ != nullptr ? &view4D_ : nullptr;
 }
+
+bool TSchedulePlayer::DrawsSolid(std::size_t i) const {
+    if (View4D() == nullptr || i >= states_.size()) return true;
+    return states_[i] != TState4D::NotStarted;
+}

@@ -69,6 +69,9 @@ class TSchedulePlayer : public QObject {
     const TState4DCounts& Counts() const { return counts_; }
     // Objects were shown or hidden: the legend counts again (the frame is the caller's).
     void ShownChanged();
+    // Whether the frame draws object i solid, as far as 4D goes: work not started is a ghost or
+    // not drawn at all, so it is not there to be clicked.
+    bool DrawsSolid(std::size_t i) const;
     // What the frame draws by: null when the mode is off or the scene not loaded.
     const TView4D* View4D() const;
 
