@@ -36,6 +36,8 @@ constexpr TKeyRow kRows[] = {
     typed('H', LinesOnToggled),
     key(Qt::Key_PageDown, Avancar, kAlways),
     key(Qt::Key_PageUp, Voltar, kAlways),
+    key(Qt::Key_F3, LinhaTempo, kOnce, true),
+    key(Qt::Key_F4, Gantt, kOnce, true),
     key(Qt::Key_F5, Diario, kAlways, true),
     key(Qt::Key_F6, Decenal, kAlways, true),
     key(Qt::Key_F7, Quinzenal, kAlways, true),

@@ -25,6 +25,8 @@ enum class TKeyAction {
     Navegador,   // F10
     TelaCheia,   // F11
     Reproduzir,  // F12
+    LinhaTempo,  // F3: the time strip shown or hidden
+    Gantt,       // F4: the Gantt window
 };
 
 enum class TKeyWhen {

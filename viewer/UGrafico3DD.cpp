@@ -41,6 +41,7 @@
 #include "navigation/DifferenceEditor.h"
 #include "navigation/NavigationInput.h"
 #include "schedule/SchedulePlayer.h"
+#include "timeline/TimeOnScreen.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
         std::array<QRadioButton*, 3>{RadioGroup1Item0, RadioGroup1Item1, RadioGroup1Item2}, *UpDown1,
         static_cast<TViewCamera&>(*this), requestFrame);
     player_ = std::make_unique<TSchedulePlayer>(ReportDate, requestFrame);
+    timeOnScreen_ =
+        std::make_unique<TTimeOnScreen>(*Panel1, *this, *player_, [this](int index) { chooseObject(index); });
 
     applyPictures();
     BuildMenu(*this, &TFGrafico3DD::PopupMenu1, "PopupMenu1", PopupMenu1Rows(), this);
@@ -206,6 +209,7 @@ void TFGrafico3DD::Timer5Timer() {
     Panel2->show();
     Label3->setText(kScheduleLoadedText);
     player_->Attach(*Model, ReferenceDate, RememberedStatusDate(QDir::currentPath()));
+    timeOnScreen_->Attach(*Model, ReferenceDate);
     SpeedButton14->setText(QStringLiteral("Tela Cheia"));
     BitBtn1->show();
     Ready = true;
@@ -298,6 +302,7 @@ void TFGrafico3DD::FormResize() {
     Panel_Inf->setGeometry(0, h - 50, w, 50);
     Image3->setGeometry(0, 0, w, 50);
     Panel1->setGeometry(0, 100, w, h - 150);
+    if (timeOnScreen_) timeOnScreen_->PlaceStrip();
     if (panelStandIn_) {
         panelStandIn_->setGeometry(Panel1->geometry());
         panelStandIn_->findChild<QLabel*>(QStringLiteral("Panel1StandInCaption"))
@@ -352,6 +357,7 @@ void TFGrafico3DD::teardown() {
     Timer5->stop();
     navigation_->StopHolds(); // no tick after the model is gone
     player_->Detach();
+    timeOnScreen_->Detach();
     LastToggledObject = nullptr;
     if (Model) {        // the GL texture service makes the context current for each deletion
         Model->Clear(); // every object in order, each texture name given back once

@@ -6,6 +6,7 @@
 //        │                 TDifferenceEditor  RadioGroup1 + UpDown1 -> TargetDiffX..Z
 //        │                 TSchedulePlayer    ReportDate, the step, 4D mode, ghosts, states, legend,
 //        │                                    playback (Timer6)
+//        │                 TTimeOnScreen      the time strip under the view and the Gantt window
 //        │                 TWindowEvents      the mouse on Panel1, Panel2, the hold buttons, the labels
 //        │                 T3DModel, the message sink, the texture service
 //        ├─ inherits the records TViewCamera (EyeX..Yaw) and TViewSwitches (lights, shading,
@@ -53,6 +54,7 @@ class ITextureService;
 class TDifferenceEditor;
 class TNavigationInput;
 class TSchedulePlayer;
+class TTimeOnScreen;
 class TWindowEvents;
 struct TKeyPress;
 struct TKeyRow;
@@ -95,6 +97,8 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     QAction* Velocidade1a = nullptr;         // "Rápida (0,2 s por passo)"
     QAction* Velocidade1b = nullptr;         // "Normal (0,4 s por passo)", ticked at start
     QAction* Velocidade1c = nullptr;         // "Lenta (1 s por passo)"
+    QAction* LinhaTempo1 = nullptr;          // "Linha do Tempo" [F3]: the time strip under the view
+    QAction* Gantt1 = nullptr;               // "Cronograma (Gantt)..." [F4]: the Gantt window
     QAction* DataStatus1 = nullptr;          // "Data de Status...": the date the 4D view reads progress at
     QAction* VerificarCronograma1 = nullptr; // "Verificar Cronograma...": the schedule check
     QMenu* Pop1g = nullptr;
@@ -124,6 +128,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     // ---- The parts ----
     TNavigationInput& Navigation() { return *navigation_; }
     TSchedulePlayer& Player() { return *player_; }
+    TTimeOnScreen& TimeOnScreen() { return *timeOnScreen_; }
 
     // ---- Life (UGrafico3DD.cpp) ----
     void FormCreate();
@@ -239,6 +244,8 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void Velocidade1aClick();
     void Velocidade1bClick();
     void Velocidade1cClick();
+    void LinhaTempo1Click();
+    void Gantt1Click();
     void DataStatus1Click();
     void VerificarCronograma1Click();
 
@@ -268,8 +275,11 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     // Sets every listed object's flag by the rule from its own state, and its check box to match.
     void setEveryListed(const std::function<bool(bool)>& rule);
     void shownObjectsChanged();
-    // The object at index becomes the current one: selected, described, its list row marked.
+    // The object at index becomes the current one: selected, described, its list row and Gantt
+    // row marked.
     void selectObject(int index);
+    // A pick in the view or a click on a Gantt row: the object becomes the current one unless it is.
+    void chooseObject(int index);
     void markListRow(int row); // -1: no row
     void clearCurrentObject();
     T3DObject* objectAt(int row) const;
@@ -289,6 +299,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     std::unique_ptr<TDifferenceEditor> differenceEditor_;
     std::unique_ptr<TSchedulePlayer> player_;
     std::unique_ptr<TWindowEvents> events_;
+    std::unique_ptr<TTimeOnScreen> timeOnScreen_;
     QTimer* Timer5 = nullptr;        // the one-shot loading timer
     QFrame* panelStandIn_ = nullptr; // in Panel1's place when there is no OpenGL
     std::unique_ptr<IMessageSink> messageSink_;

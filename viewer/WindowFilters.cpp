@@ -11,6 +11,7 @@
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
 #include "schedule/SchedulePlayer.h"
+#include "timeline/TimeOnScreen.h"
 
 namespace {
 
@@ -153,6 +154,14 @@ void TFGrafico3DD::selectObject(int index) {
     Pop1c->setEnabled(true);
     Memo2->setPlainText(ObjectInfoLines(*object).join(QLatin1Char('\n')));
     markListRow(index);
+    timeOnScreen_->SelectedObjectChanged(index);
+}
+
+void TFGrafico3DD::chooseObject(int index) {
+    const T3DObject* object = objectAt(index);
+    if (object == nullptr || object->Selected) return;
+    selectObject(index);
+    RequestFrame();
 }
 
 // The list's highlight is set here only (the user's clicks do not select rows), so it is always
@@ -172,11 +181,13 @@ void TFGrafico3DD::clearCurrentObject() {
     Pop1c->setEnabled(false);
     Memo2->clear();
     markListRow(-1);
+    timeOnScreen_->SelectedObjectChanged(-1);
 }
 
 // Every change of which objects are shown ends here: the legend counts again, then one frame.
 void TFGrafico3DD::shownObjectsChanged() {
     player_->ShownChanged();
+    timeOnScreen_->ShownChanged();
     RequestFrame();
 }
 

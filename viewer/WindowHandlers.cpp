@@ -35,6 +35,7 @@
 #include "navigation/UpDown.h"
 #include "schedule/SchedulePlayer.h"
 #include "schedule/StatusDateDialog.h"
+#include "timeline/TimeOnScreen.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void TFGrafico3DD::connectParts() {
     connect(player_.get(), &TSchedulePlayer::GhostsChanged, Fantasma1, &QAction::setChecked);
     connect(player_.get(), &TSchedulePlayer::PlayingChanged, Reproduzir1, &QAction::setChecked);
     connect(player_.get(), &TSchedulePlayer::PaceChosen, this, &TFGrafico3DD::showPace);
+    connect(timeOnScreen_.get(), &TTimeOnScreen::StripShownChanged, LinhaTempo1, &QAction::setChecked);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setToolTip(QStringLiteral("Posição no cronograma: clique para avançar ou voltar [PgDn/PgUp]"));
     showViewState();
@@ -75,6 +77,7 @@ void TFGrafico3DD::showViewState() {
     Reproduzir1->setChecked(player_->Playing());
     showStep(player_->StepDays());
     showPace(player_->PaceMs());
+    LinhaTempo1->setChecked(timeOnScreen_->StripShown());
 }
 
 void TFGrafico3DD::showSwitches() {
@@ -159,6 +162,10 @@ void TFGrafico3DD::runKeyAction(const TKeyRow& row) {
         return Simulacao4D1->trigger();
     case TKeyAction::Reproduzir:
         return Reproduzir1->trigger();
+    case TKeyAction::LinhaTempo:
+        return LinhaTempo1->trigger();
+    case TKeyAction::Gantt:
+        return Gantt1Click();
     case TKeyAction::Navegador:
         return Pop1aClick();
     case TKeyAction::TelaCheia:
@@ -184,9 +191,7 @@ void TFGrafico3DD::Panel1Click(int x, int y) {
     const int index = PickObject(Model->Objects, *this, point, [this](std::size_t i) {
         return Model->Objects[i]->Visible && player_->DrawsSolid(i);
     });
-    if (index < 0 || Model->Objects[static_cast<std::size_t>(index)]->Selected) return;
-    selectObject(index);
-    RequestFrame();
+    chooseObject(index);
 }
 void TFGrafico3DD::Panel1MouseWheel(int angleDelta) {
     navigation_->Wheel(angleDelta);
@@ -428,6 +433,13 @@ void TFGrafico3DD::Velocidade1bClick() {
 }
 void TFGrafico3DD::Velocidade1cClick() {
     player_->SetPace(kPaceSlow);
+}
+
+void TFGrafico3DD::LinhaTempo1Click() {
+    timeOnScreen_->SetStripShown(LinhaTempo1->isChecked());
+}
+void TFGrafico3DD::Gantt1Click() {
+    timeOnScreen_->ShowGantt();
 }
 
 void TFGrafico3DD::DataStatus1Click() {

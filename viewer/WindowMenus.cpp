@@ -47,6 +47,8 @@ const TMenuRow kPopupMenu1[] = {
          None, kCheck),
     item(&W::Velocidade1, "Velocidade1c", "Lenta (1 s por passo)", &W::Velocidade1c, &W::Velocidade1cClick,
          None, kCheck),
+    item(kTop, "LinhaTempo1", "Linha do Tempo", &W::LinhaTempo1, &W::LinhaTempo1Click, LinhaTempo, kCheck),
+    item(kTop, "Gantt1", "Cronograma (Gantt)...", &W::Gantt1, &W::Gantt1Click, Gantt),
     item(kTop, "DataStatus1", "Data de Status...", &W::DataStatus1, &W::DataStatus1Click),
     item(kTop, "VerificarCronograma1", "Verificar Cronograma...", &W::VerificarCronograma1,
          &W::VerificarCronograma1Click),

@@ -57,7 +57,10 @@ const KeyCase kCases[] = {
     {"F12InAMenu", down(Qt::Key_F12, kNotLoaded, kFirst, kMenu), Reproduzir},
     {"CameraKeyInAMenuNothing", down(Qt::Key_W, kLoaded, kFirst, kMenu), std::nullopt},
     {"PageDownInAMenuNothing", down(Qt::Key_PageDown, kLoaded, kFirst, kMenu), std::nullopt},
-    {"F4Nothing", down(Qt::Key_F4, kLoaded, kFirst, kMenu), std::nullopt},
+    {"F3InAMenu", down(Qt::Key_F3, kNotLoaded, kFirst, kMenu), LinhaTempo},
+    {"F3RepeatNothing", down(Qt::Key_F3, kLoaded, kRepeat, kNoMenu), std::nullopt},
+    {"F4", down(Qt::Key_F4, kLoaded, kFirst, kMenu), Gantt},
+    {"F2Nothing", down(Qt::Key_F2, kLoaded, kFirst, kMenu), std::nullopt},
 };
 
 class KeyTable : public ::testing::TestWithParam<KeyCase> {};
@@ -90,6 +93,8 @@ TEST(KeyTableRows, MenusShowTheKeyOfTheirAction) {
     EXPECT_EQ(KeyText(Simulacao4D), QStringLiteral("F9"));
     EXPECT_EQ(KeyText(Diario), QStringLiteral("F5"));
     EXPECT_EQ(KeyText(Mensal), QStringLiteral("F8"));
+    EXPECT_EQ(KeyText(LinhaTempo), QStringLiteral("F3"));
+    EXPECT_EQ(KeyText(Gantt), QStringLiteral("F4"));
     EXPECT_EQ(KeyText(None), QString());
 }
 

@@ -1,16 +1,34 @@
 // Time on screen through the real main window under Xvfb: a click in the view picks the object drawn
-// there.
+// there; the time strip follows the 4D mode and its key, and moves the position by a click, a drag
+// and the arrows; the Gantt window selects with the view and the object list, both ways, and moves
+// the position by its line.
+#include <QCheckBox>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "GanttChart.h"
+#include "GanttWindow.h"
+#include "ObjectState4D.h"
+#include "SchedulePosition.h"
 #include "T3DModel.h"
+#include "TextFormats.h"
+#include "TimeStrip.h"
 #include "UGrafico3DD.h"
 #include "WindowFixture.h"
 #include "schedule/SchedulePlayer.h"
+#include "timeline/TimeOnScreen.h"
 
 namespace {
+
+TDateTime day(const char* text) {
+    return ParseDate(text, 2015);
+}
 
 const std::vector<std::string> kNames = {"1Cprimeiro", "1Ssolo", "1Rrocha", "gRio", "1Bbarragem"};
 // 1Rrocha and gRio have no line; 1Ssolo starts after the position the 4D view opens at.
@@ -35,6 +53,23 @@ class TimelineWindowTest : public TWindowFixture {
     }
 
     QImage grab() { return window->Panel1->GrabPicture(); }
+    TTimeStrip& strip() { return window->TimeOnScreen().Strip(); }
+    TGanttWindow& gantt() { return window->TimeOnScreen().Gantt(); }
+    TGanttChart& chart() { return *gantt().Chart(); }
+    QString detail() { return gantt().findChild<QLabel*>(QStringLiteral("GanttDetail"))->text(); }
+    QPoint stripPoint(TDateTime date) {
+        return QPoint(PixelOfDate(strip().Axis(), date), kTimeStripHeight / 2);
+    }
+    // The position, its label and the 4D states all stand at date.
+    void expectPositionAt(TDateTime date, const char* what) {
+        EXPECT_EQ(FormatDate(window->ReportDate), FormatDate(date)) << what;
+        EXPECT_EQ(window->Label3->text(), SchedulePositionText(date)) << what;
+        EXPECT_EQ(strip().Position(), window->ReportDate) << what;
+        std::vector<TState4D> states;
+        ObjectStates4D(window->Model->Objects, date, window->ReferenceDate, window->Player().StatusDate(),
+                       states);
+        EXPECT_EQ(window->Player().States(), states) << what;
+    }
     int selected() const {
         for (std::size_t i = 0; i < window->Model->Objects.size(); ++i)
             if (window->Model->Objects[i]->Selected) return static_cast<int>(i);
@@ -141,4 +176,143 @@ TEST_F(TimelineWindowTest, InThe4DViewWorkNotStartedCannotBePicked) {
         }
     }
     EXPECT_TRUE(ghostTried) << "1Ssolo has not started at the opening position";
+}
+
+TEST_F(TimelineWindowTest, StripFollowsThe4DModeAndItsOwnKeyAndLeavesTheFrameAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    EXPECT_TRUE(strip().isHidden());
+    EXPECT_FALSE(window->LinhaTempo1->isChecked());
+    const QImage before = grab();
+
+    key(Qt::Key_F9);
+    EXPECT_TRUE(strip().isVisible());
+    EXPECT_TRUE(window->LinhaTempo1->isChecked());
+    EXPECT_EQ(strip().parentWidget(), window->Panel1);
+    EXPECT_EQ(strip().geometry(), QRect(0, window->Panel1->height() - kTimeStripHeight,
+                                        window->Panel1->width(), kTimeStripHeight));
+    EXPECT_EQ(FormatDate(strip().Range().First), "05/11/2015");
+    EXPECT_EQ(FormatDate(strip().Range().Last), "20/05/2016");
+    key(Qt::Key_F3);
+    EXPECT_TRUE(strip().isHidden());
+    EXPECT_FALSE(window->LinhaTempo1->isChecked());
+    EXPECT_TRUE(window->Player().Mode4D()) << "the strip's key leaves the mode alone";
+    key(Qt::Key_F3);
+    EXPECT_TRUE(strip().isVisible());
+    key(Qt::Key_F9);
+    EXPECT_TRUE(strip().isHidden()) << "the strip goes with the mode";
+    EXPECT_EQ(grab(), before) << "with the strip hidden the frame is today's";
+
+    window->LinhaTempo1->trigger(); // the strip alone, the mode off
+    EXPECT_TRUE(strip().isVisible());
+    EXPECT_FALSE(window->Player().Mode4D());
+    window->resize(1000, 700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == 1000; }, 2000));
+    EXPECT_EQ(strip().geometry().bottom(), window->Panel1->height() - 1) << "kept at the view's bottom";
+    EXPECT_EQ(strip().width(), window->Panel1->width());
+}
+
+TEST_F(TimelineWindowTest, ClickDragAndArrowsOnTheStripMoveThePositionAndTheViewFollows) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    key(Qt::Key_F9);
+    ASSERT_TRUE(strip().isVisible());
+    expectPositionAt(window->ReportDate, "opening");
+
+    QTest::mouseClick(&strip(), Qt::LeftButton, {}, stripPoint(day("15/01/2016")));
+    expectPositionAt(day("15/01/2016"), "a click");
+
+    // While dragging, each move's day is the position at once; the release keeps the last one.
+    QTest::mousePress(&strip(), Qt::LeftButton, {}, stripPoint(day("15/01/2016")));
+    QTest::mouseMove(&strip(), stripPoint(day("10/12/2015")));
+    expectPositionAt(day("10/12/2015"), "dragging back");
+    QTest::mouseMove(&strip(), stripPoint(day("01/04/2016")));
+    expectPositionAt(day("01/04/2016"), "dragging on");
+    QTest::mouseRelease(&strip(), Qt::LeftButton, {}, stripPoint(day("01/04/2016")));
+    expectPositionAt(day("01/04/2016"), "released");
+
+    // The arrows move by the chosen step (monthly at the start, then daily).
+    QTest::keyClick(&strip(), Qt::Key_Right);
+    expectPositionAt(day("01/05/2016"), "a month on");
+    key(Qt::Key_F5); // daily, one step on
+    QTest::keyClick(&strip(), Qt::Key_Left);
+    expectPositionAt(day("01/05/2016"), "a day back");
+}
+
+TEST_F(TimelineWindowTest, PlaybackMovesTheMarker) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    window->Velocidade1a->trigger();
+    const TDateTime start = window->ReportDate;
+    key(Qt::Key_F12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ReportDate > start + 40; }, 5000));
+    key(Qt::Key_F12);
+    EXPECT_TRUE(strip().isVisible());
+    EXPECT_EQ(strip().Position(), window->ReportDate);
+}
+
+TEST_F(TimelineWindowTest, GanttSelectsWithTheViewAndTheListBothWays) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    QTest::mouseClick(window->SpeedButton11, Qt::LeftButton); // the object list
+    ASSERT_EQ(window->CheckListBox1->count(), static_cast<int>(kNames.size()));
+    key(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gantt()));
+    EXPECT_EQ(gantt().windowTitle(), QStringLiteral("Cronograma (Gantt)"));
+    EXPECT_FALSE(gantt().isModal());
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    EXPECT_EQ(gantt().RowObjects(), (std::vector<int>{0, 4, 1})) << "the scheduled objects by start";
+
+    // A row's click is an item click: the object, its list row, its text; the row is marked back.
+    QTest::mouseClick(&chart(), Qt::LeftButton, {}, chart().RowRect(4).center());
+    EXPECT_EQ(selected(), 4);
+    ASSERT_EQ(window->CheckListBox1->selectedItems().size(), 1);
+    EXPECT_EQ(window->CheckListBox1->row(window->CheckListBox1->selectedItems().front()), 4);
+    EXPECT_TRUE(window->Memo2->toPlainText().contains(QStringLiteral("-Inicio: 20/11/2015")))
+        << window->Memo2->toPlainText().toStdString();
+    EXPECT_EQ(gantt().SelectedObject(), 4);
+    EXPECT_TRUE(detail().startsWith(QStringLiteral("1Bbarragem"))) << detail().toStdString();
+
+    // The list's click and the view's pick mark the Gantt's row; no current object, no row.
+    QTest::mouseClick(window->CheckListBox1->viewport(), Qt::LeftButton, {}, textPoint(0));
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(gantt().SelectedObject(), 0);
+    const std::vector<QPoint> runs = objectRunMiddles(grab());
+    ASSERT_FALSE(runs.empty());
+    for (const QPoint at : runs) {
+        click(at);
+        EXPECT_EQ(gantt().SelectedObject(), selected());
+    }
+    window->Pop1c->trigger();
+    EXPECT_EQ(selected(), -1);
+    EXPECT_EQ(gantt().SelectedObject(), -1);
+    EXPECT_EQ(detail(), QStringLiteral("Nenhum objeto selecionado"));
+
+    // Filtered to the shown objects (the opening filter hides 1Ssolo), the Gantt follows the
+    // list's boxes.
+    gantt().findChild<QCheckBox*>(QStringLiteral("GanttShownOnly"))->setChecked(true);
+    ASSERT_FALSE(window->Model->Objects[1]->Visible);
+    EXPECT_EQ(gantt().RowObjects(), (std::vector<int>{0, 4}));
+    QTest::mouseClick(window->CheckListBox1->viewport(), Qt::LeftButton, {}, checkBoxPoint(0));
+    ASSERT_FALSE(window->Model->Objects[0]->Visible);
+    EXPECT_EQ(gantt().RowObjects(), (std::vector<int>{4}));
+}
+
+TEST_F(TimelineWindowTest, GanttPositionLineMovesThePositionAndFollowsIt) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    key(Qt::Key_F9);
+    key(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gantt()));
+    const int lineX = chart().PositionLineX();
+    ASSERT_GE(lineX, chart().ChartLeft());
+    QSignalSpy dragged(&gantt(), &TGanttWindow::PositionDragged);
+    const int rowY = chart().RowRect(0).center().y();
+    QTest::mousePress(&chart(), Qt::LeftButton, {}, QPoint(lineX, rowY));
+    QTest::mouseMove(&chart(), QPoint(lineX + 60, rowY));
+    QTest::mouseRelease(&chart(), Qt::LeftButton, {}, QPoint(lineX + 60, rowY));
+    ASSERT_GE(dragged.count(), 1);
+    const TDateTime day = dragged.last().at(0).value<TDateTime>();
+    EXPECT_GT(day, strip().Range().First);
+    expectPositionAt(day, "the Gantt's line dragged");
+
+    // The player moves, the line follows.
+    const int before = chart().PositionLineX();
+    key(Qt::Key_F8);
+    EXPECT_GT(chart().PositionLineX(), before);
 }
