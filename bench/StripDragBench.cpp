@@ -81,16 +81,19 @@ TDragFigures drag(TFGrafico3DD& window, double seconds) {
     const int left = 10, right = strip.width() - 10;
     int x = left, direction = 2;
     sendMouse(&strip, QEvent::MouseButtonPress, x);
-    QElapsedTimer hand;
-    hand.start();
+    // The hand moves every 16 ms whatever the window does: the moves that came due while a frame
+    // was drawn arrive together, as the window system queues them.
+    qint64 sent = 0;
     while (clock.elapsed() < seconds * 1000) {
-        x += direction;
-        if (x >= right || x <= left) direction = -direction;
-        const qint64 before = clock.nsecsElapsed();
-        sendMouse(&strip, QEvent::MouseMove, x);
-        const qint64 after = clock.nsecsElapsed();
-        moves.push_back({before, static_cast<double>(after - before) / 1e6, window.ReportDate});
-        runFor(16);
+        for (const qint64 due = clock.elapsed() / 16; sent < due; ++sent) {
+            x += direction;
+            if (x >= right || x <= left) direction = -direction;
+            const qint64 before = clock.nsecsElapsed();
+            sendMouse(&strip, QEvent::MouseMove, x);
+            const qint64 after = clock.nsecsElapsed();
+            moves.push_back({before, static_cast<double>(after - before) / 1e6, window.ReportDate});
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
     }
     sendMouse(&strip, QEvent::MouseButtonRelease, x);
     runFor(1000); // the last frame
