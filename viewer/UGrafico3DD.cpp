@@ -72,8 +72,8 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
         std::array<QRadioButton*, 3>{RadioGroup1Item0, RadioGroup1Item1, RadioGroup1Item2}, *UpDown1,
         static_cast<TViewCamera&>(*this), requestFrame);
     player_ = std::make_unique<TSchedulePlayer>(ReportDate, requestFrame);
-    timeOnScreen_ =
-        std::make_unique<TTimeOnScreen>(*Panel1, *this, *player_, [this](int index) { chooseObject(index); });
+    timeOnScreen_ = std::make_unique<TTimeOnScreen>(*Panel1, *Panel2, *this, *player_,
+                                                    [this](int index) { chooseObject(index); });
 
     applyPictures();
     BuildMenu(*this, &TFGrafico3DD::PopupMenu1, "PopupMenu1", PopupMenu1Rows(), this);
@@ -302,7 +302,6 @@ void TFGrafico3DD::FormResize() {
     Panel_Inf->setGeometry(0, h - 50, w, 50);
     Image3->setGeometry(0, 0, w, 50);
     Panel1->setGeometry(0, 100, w, h - 150);
-    if (timeOnScreen_) timeOnScreen_->PlaceStrip();
     if (panelStandIn_) {
         panelStandIn_->setGeometry(Panel1->geometry());
         panelStandIn_->findChild<QLabel*>(QStringLiteral("Panel1StandInCaption"))

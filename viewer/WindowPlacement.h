@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 // The design client size; the window's border and caption bar are not counted.
@@ -22,3 +23,9 @@ struct TLayoutLefts {
     int LTitulo;
 };
 TLayoutLefts LayoutLefts(int outerWidth);
+
+// Where a window of its own (the Gantt) opens beside the main window, within the screen's room:
+// right of it, else left, else below, else above, on the first side that leaves at least the
+// minimum size (the window is then as large as the side allows, up to its own size). With no such
+// side, its own size at the bottom of the room, left-aligned with the main window where it fits.
+QRect PlaceBeside(const QRect& mainFrame, const QRect& room, QSize size, QSize minimum);

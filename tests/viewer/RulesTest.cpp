@@ -153,6 +153,30 @@ TEST(Centring, HalfTheSpareScreenOrTheCorner) {
         EXPECT_EQ(CentredTopLeft(screen), corner) << screen.width();
 }
 
+TEST(WindowPlacement, GanttOpensBesideTheMainWindowWhereTheScreenHasRoom) {
+    const QSize gantt(1100, 440), minimum(640, 300);
+    const QRect fullHd(0, 0, 1920, 1080);
+    struct Row {
+        const char* name;
+        QRect main, room, expected;
+    };
+    const Row rows[] = {
+        {"right", {0, 0, 800, 600}, fullHd, {800, 0, 1100, 440}},
+        {"left, as wide as the room", {1000, 100, 800, 600}, fullHd, {0, 100, 1000, 440}},
+        {"below", {200, 0, 1600, 500}, fullHd, {200, 500, 1100, 440}},
+        {"above", {200, 600, 1600, 480}, fullHd, {200, 160, 1100, 440}},
+        {"no side: the room's bottom", {400, 240, 800, 600}, {0, 0, 1600, 1000}, {400, 560, 1100, 440}},
+        {"maximised", fullHd, fullHd, {0, 640, 1100, 440}},
+        {"a room below a panel", {600, 30, 1320, 1050}, {0, 30, 1920, 1050}, {600, 640, 1100, 440}},
+        {"a small screen", {0, 0, 800, 600}, {0, 0, 1024, 768}, {0, 328, 1024, 440}},
+    };
+    for (const Row& row : rows) {
+        const QRect placed = PlaceBeside(row.main, row.room, gantt, minimum);
+        EXPECT_EQ(placed, row.expected) << row.name;
+        EXPECT_TRUE(row.room.contains(placed)) << row.name;
+    }
+}
+
 TEST(LayoutRule, LeftEdgesFollowTheOuterWidth) {
     struct Row {
         int width;

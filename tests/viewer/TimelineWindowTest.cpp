@@ -188,6 +188,13 @@ TEST_F(TimelineWindowTest, StripFollowsThe4DModeAndItsOwnKeyAndLeavesTheFrameAsI
     EXPECT_TRUE(strip().isVisible());
     EXPECT_TRUE(window->LinhaTempo1->isChecked());
     EXPECT_EQ(strip().parentWidget(), window->Panel1);
+    // Along the view's bottom, right of the navigator; the whole width without it.
+    ASSERT_TRUE(window->Panel2->isVisible());
+    const int navigatorRight = window->Panel2->geometry().right() + 1;
+    EXPECT_EQ(strip().geometry(), QRect(navigatorRight, window->Panel1->height() - kTimeStripHeight,
+                                        window->Panel1->width() - navigatorRight, kTimeStripHeight));
+    key(Qt::Key_F10);
+    ASSERT_TRUE(window->Panel2->isHidden());
     EXPECT_EQ(strip().geometry(), QRect(0, window->Panel1->height() - kTimeStripHeight,
                                         window->Panel1->width(), kTimeStripHeight));
     EXPECT_EQ(FormatDate(strip().Range().First), "05/11/2015");
@@ -209,6 +216,8 @@ TEST_F(TimelineWindowTest, StripFollowsThe4DModeAndItsOwnKeyAndLeavesTheFrameAsI
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == 1000; }, 2000));
     EXPECT_EQ(strip().geometry().bottom(), window->Panel1->height() - 1) << "kept at the view's bottom";
     EXPECT_EQ(strip().width(), window->Panel1->width());
+    key(Qt::Key_F10);
+    EXPECT_EQ(strip().geometry().left(), window->Panel2->geometry().right() + 1);
 }
 
 TEST_F(TimelineWindowTest, ClickDragAndArrowsOnTheStripMoveThePositionAndTheViewFollows) {

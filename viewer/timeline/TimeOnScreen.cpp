@@ -1,20 +1,33 @@
 #include "timeline/TimeOnScreen.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "GanttWindow.h"
 #include "T3DModel.h"
 #include "TimeStrip.h"
+#include "WindowPlacement.h"
 #include "schedule/SchedulePlayer.h"
 
-TTimeOnScreen::TTimeOnScreen(QWidget& view, QWidget& window, TSchedulePlayer& player,
+namespace {
+
+// The Gantt opens beside the main window where a side leaves it at least this much.
+constexpr QSize kGanttSmallest(640, 300);
+
+} // namespace
+
+TTimeOnScreen::TTimeOnScreen(QWidget& view, QWidget& keepClear, QWidget& window, TSchedulePlayer& player,
                              std::function<void(int)> selectObject)
-    : view_(view), window_(window), player_(player), selectObject_(std::move(selectObject)) {
+    : view_(view), keepClear_(keepClear), window_(window), player_(player),
+      selectObject_(std::move(selectObject)) {
     strip_ = new TTimeStrip(&view);
     strip_->setObjectName(QStringLiteral("TimeStrip"));
     strip_->hide();
+    strip_->stackUnder(&keepClear); // a navigator dragged over the strip stays usable
     gantt_ = new TGanttWindow(&window);
 
     connect(&player, &TSchedulePlayer::PositionChanged, this, [this](TDateTime position) {
@@ -29,7 +42,9 @@ TTimeOnScreen::TTimeOnScreen(QWidget& view, QWidget& window, TSchedulePlayer& pl
     });
     connect(gantt_, &TGanttWindow::PositionDragged, &player, &TSchedulePlayer::SetPosition);
     connect(gantt_, &TGanttWindow::ObjectClicked, this, [this](int index) { selectObject_(index); });
-    PlaceStrip();
+    view.installEventFilter(this);
+    keepClear.installEventFilter(this);
+    placeStrip();
 }
 
 TTimeOnScreen::~TTimeOnScreen() = default;
@@ -54,29 +69,45 @@ void TTimeOnScreen::scheduleChanged() {
     gantt_->SetSchedule(&model_->Objects, referenceDate_, player_.StatusDate());
 }
 
-void TTimeOnScreen::PlaceStrip() {
-    strip_->setGeometry(0, view_.height() - kTimeStripHeight, view_.width(), kTimeStripHeight);
+bool TTimeOnScreen::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched == &view_ || watched == &keepClear_) placeStrip();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// Along the view's bottom, right of the navigator where the navigator reaches down to it, so the
+// strip neither hides its controls nor lies under them.
+void TTimeOnScreen::placeStrip() {
+    QRect band(0, view_.height() - kTimeStripHeight, view_.width(), kTimeStripHeight);
+    const QRect navigator = keepClear_.geometry();
+    if (!keepClear_.isHidden() && navigator.intersects(band) && navigator.left() <= band.left())
+        band.setLeft(std::min(navigator.right() + 1, band.right()));
+    strip_->setGeometry(band);
 }
 
 void TTimeOnScreen::SetStripShown(bool shown) {
     stripShown_ = shown;
     strip_->setVisible(shown);
-    if (shown) strip_->raise(); // over the navigator
     emit StripShownChanged(shown);
 }
 
 void TTimeOnScreen::ShowGantt() {
     if (!ganttPlaced_) {
-        // Beside the main window where the screen has room, else over its lower part.
-        const QRect main = window_.frameGeometry();
         const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
-        const QRect room = screen ? screen->availableGeometry() : QRect(main.topLeft(), QSize(1280, 1024));
-        QPoint at(main.right() + 1, main.top());
-        if (at.x() + gantt_->width() > room.right())
-            at = QPoint(main.left(), main.bottom() - gantt_->height());
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() - gantt_->width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - gantt_->height())));
-        gantt_->move(at);
+        if (screen != nullptr) {
+            const QRect place = PlaceBeside(window_.frameGeometry(), screen->availableGeometry(),
+                                            gantt_->size(), kGanttSmallest);
+            gantt_->resize(place.size());
+            gantt_->move(place.topLeft());
+        }
         ganttPlaced_ = true;
     }
     gantt_->show();

@@ -20,8 +20,10 @@ class TTimeOnScreen : public QObject {
     Q_OBJECT
 
   public:
-    // The strip becomes a child of view; selectObject makes an object (by index) the current one.
-    TTimeOnScreen(QWidget& view, QWidget& window, TSchedulePlayer& player,
+    // The strip becomes a child of view, along its bottom edge and clear of keepClear (the
+    // navigator, a child of the view too, which can be shown, hidden and moved); selectObject makes
+    // an object (by index) the current one.
+    TTimeOnScreen(QWidget& view, QWidget& keepClear, QWidget& window, TSchedulePlayer& player,
                   std::function<void(int)> selectObject);
     ~TTimeOnScreen() override;
 
@@ -30,8 +32,6 @@ class TTimeOnScreen : public QObject {
     // The model is going away.
     void Detach();
 
-    // The view was resized: the strip keeps to its bottom edge.
-    void PlaceStrip();
     bool StripShown() const { return stripShown_; }
     void SetStripShown(bool shown);
     // Opens the Gantt window beside the main window, or brings it to the front.
@@ -48,10 +48,15 @@ class TTimeOnScreen : public QObject {
   signals:
     void StripShownChanged(bool shown);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void scheduleChanged(); // attached, or the status date changed
+    void placeStrip();
 
     QWidget& view_;
+    QWidget& keepClear_;
     QWidget& window_;
     TSchedulePlayer& player_;
     std::function<void(int)> selectObject_;
