@@ -199,6 +199,9 @@ TEST_F(TimelineWindowTest, StripFollowsThe4DModeAndItsOwnKeyAndLeavesTheFrameAsI
                                         window->Panel1->width(), kTimeStripHeight));
     EXPECT_EQ(FormatDate(strip().Range().First), "05/11/2015");
     EXPECT_EQ(FormatDate(strip().Range().Last), "20/05/2016");
+    EXPECT_EQ(strip().StatusDate(), window->Player().StatusDate());
+    window->Player().SetStatusDate(day("01/01/2016"));
+    EXPECT_EQ(FormatDate(strip().StatusDate()), "01/01/2016") << "a status date chosen reaches the strip";
     key(Qt::Key_F3);
     EXPECT_TRUE(strip().isHidden());
     EXPECT_FALSE(window->LinhaTempo1->isChecked());
