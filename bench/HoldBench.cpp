@@ -13,7 +13,6 @@
 // The window reads its files relative to the working directory, so the bench runs inside the site.
 // It writes no file: the site's schedule exists, and nothing else is saved.
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
@@ -23,33 +22,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Dialogs.h"
+#include "BenchWindow.h"
 #include "UGrafico3DD.h"
 #include "navigation/NavigationInput.h"
 
 namespace {
-
-// Messages are printed, never waited on.
-class TPrintedDialogs : public TDialogs {
-  public:
-    void ShowMessage(const QString& text, const QString&) override { print(text); }
-    void ShowInformation(const QString& text, const QString&) override { print(text); }
-    void Beep() override {}
-    void OpenUrl(const QString&) override {}
-    QString AskSaveFileName(const QString&, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-
-  private:
-    static void print(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
-};
-
-void runFor(double milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.nsecsElapsed() < milliseconds * 1e6)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 void sendButton(QToolButton* button, QEvent::Type type) {
     const QPointF centre(button->width() / 2.0, button->height() / 2.0);
@@ -63,25 +40,15 @@ void sendButton(QToolButton* button, QEvent::Type type) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    const char* site = std::getenv("DIVARE_DEMO_SITE");
-    if (site == nullptr || !QDir::setCurrent(QString::fromLocal8Bit(site))) {
-        std::fprintf(stderr, "set DIVARE_DEMO_SITE to a demo site folder (tools/make-demo-site)\n");
-        return 2;
-    }
+    if (!EnterDemoSite()) return 2;
     TPrintedDialogs dialogs;
     InstallDialogs(&dialogs);
 
     TFGrafico3DD window;
-    window.show();
+    if (!ShowLoaded(window)) return 1;
     QElapsedTimer clock;
     clock.start();
-    while (!window.Ready && clock.elapsed() < 600000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.Ready || !window.RenderContextCreated()) {
-        std::fprintf(stderr, "the window did not load the site with a GL context\n");
-        return 1;
-    }
-    runFor(1000);
+    RunEventsFor(1000);
 
     // Still (a frame asked for as soon as the last one ended, nothing held) and holding
     // SpeedButton12, in alternating one-second rounds so that other work on the machine weighs on
@@ -102,18 +69,18 @@ int main(int argc, char** argv) {
         still = true;
         int start = window.FramesDrawn();
         window.RequestFrame();
-        runFor(1000);
+        RunEventsFor(1000);
         still = false;
         stillFrames += window.FramesDrawn() - start;
-        runFor(300); // the last still frame ends
+        RunEventsFor(300); // the last still frame ends
 
         const float yawBefore = window.Yaw;
         start = window.FramesDrawn();
         sendButton(window.SpeedButton12, QEvent::MouseButtonPress);
-        runFor(1000);
+        RunEventsFor(1000);
         sendButton(window.SpeedButton12, QEvent::MouseButtonRelease);
         holdFrames += window.FramesDrawn() - start;
-        runFor(300); // the frame of the last tick
+        RunEventsFor(300); // the frame of the last tick
         steps += (window.Yaw - yawBefore) / 5.0;
     }
 

@@ -11,7 +11,6 @@
 // The window reads its files relative to the working directory, so the bench runs inside the site.
 // It writes no file.
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <algorithm>
@@ -19,7 +18,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Dialogs.h"
+#include "BenchWindow.h"
 #include "GanttWindow.h"
 #include "TimeStrip.h"
 #include "UGrafico3DD.h"
@@ -27,27 +26,6 @@
 #include "timeline/TimeOnScreen.h"
 
 namespace {
-
-class TPrintedDialogs : public TDialogs {
-  public:
-    void ShowMessage(const QString& text, const QString&) override { print(text); }
-    void ShowInformation(const QString& text, const QString&) override { print(text); }
-    void Beep() override {}
-    void OpenUrl(const QString&) override {}
-    QString AskSaveFileName(const QString&, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-
-  private:
-    static void print(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
-};
-
-void runFor(double milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.nsecsElapsed() < milliseconds * 1e6)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-}
 
 void sendMouse(QWidget* widget, QEvent::Type type, int x) {
     const QPointF at(x, widget->height() / 2.0);
@@ -96,7 +74,7 @@ TDragFigures drag(TFGrafico3DD& window, double seconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
     }
     sendMouse(&strip, QEvent::MouseButtonRelease, x);
-    runFor(1000); // the last frame
+    RunEventsFor(1000); // the last frame
     QObject::disconnect(connection);
 
     TDragFigures figures;
@@ -140,31 +118,19 @@ void print(const char* what, const TDragFigures& f, double seconds) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
-    const char* site = std::getenv("DIVARE_DEMO_SITE");
-    if (site == nullptr || !QDir::setCurrent(QString::fromLocal8Bit(site))) {
-        std::fprintf(stderr, "set DIVARE_DEMO_SITE to a demo site folder (tools/make-demo-site)\n");
-        return 2;
-    }
+    if (!EnterDemoSite()) return 2;
     TPrintedDialogs dialogs;
     InstallDialogs(&dialogs);
 
     TFGrafico3DD window;
-    window.show();
-    QElapsedTimer clock;
-    clock.start();
-    while (!window.Ready && clock.elapsed() < 600000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.Ready || !window.RenderContextCreated()) {
-        std::fprintf(stderr, "the window did not load the site with a GL context\n");
-        return 1;
-    }
+    if (!ShowLoaded(window)) return 1;
     window.Player().SetMode4D(true);
-    runFor(1500);
+    RunEventsFor(1500);
 
     const TDragFigures alone = drag(window, seconds);
     print("strip only", alone, seconds);
     window.TimeOnScreen().ShowGantt();
-    runFor(1500);
+    RunEventsFor(1500);
     const TDragFigures withGantt = drag(window, seconds);
     print("Gantt open", withGantt, seconds);
     InstallDialogs(nullptr);

@@ -13,6 +13,7 @@
 #include "Cp1252.h"
 #include "GanttRows.h"
 #include "ObjectState4D.h"
+#include "ScheduledObjects.h"
 #include "T3DObject.h"
 #include "TextFormats.h"
 
@@ -27,43 +28,20 @@ TDateTime day(int dd, int mm) {
 const TDateTime kStatusDate = day(31, 3);
 const TDateTime kPosition = day(15, 5); // past the status date: open work is forecast
 
-struct TFixtureObject {
-    const char* Name; // UTF-8 here, stored as Windows-1252 like a loaded scene
-    TDateTime PlannedStart, PlannedEnd, ActualStart, ActualEnd;
-    char Status;
-    float Volume, SecondQuantity;
-    bool Visible;
-};
-
 // A small site: mixed statuses and actual dates, a 'g' object, an object without a line, a line
 // without dates, accented and lower-case names, two hidden objects, names equal but for case.
 TObjects fixtureSite() {
-    const TFixtureObject table[] = {
-        {"1CBloco A", day(1, 3), day(30, 6), day(5, 3), 0, 'A', 1234.5f, 0, true},
-        {"1SCasa de Força", day(1, 2), day(31, 3), day(1, 2), day(25, 3), 'C', 800, 12.25f, true},
-        {"gTerreno", day(1, 1), day(31, 12), 0, 0, 'A', 0, 0, true},
-        {"1Sárea de montagem", day(1, 6), day(31, 7), 0, 0, 'P', 40, 0, false},
-        {"2TSem linha", kReferenceDate, day(1, 4), 0, 0, 'A', 0, 0, true},
-        {"1Caterro sem datas", 0, 0, 0, 0, '0', 0, 0, true},
-        {"1Cbloco a", day(1, 3), day(15, 4), day(2, 3), 0, 'A', 0, 0, true},
-        {"1STomada d'Água", day(15, 1), day(15, 4), day(15, 2), 0, 'A', 56.75f, 3, false},
+    const std::vector<TScheduledObject> table = {
+        {"1CBloco A", day(1, 3), day(30, 6), day(5, 3), 0, 'A', 1234.5f, true, 0},
+        {"1SCasa de Força", day(1, 2), day(31, 3), day(1, 2), day(25, 3), 'C', 800, true, 12.25f},
+        {"gTerreno", day(1, 1), day(31, 12), 0, 0, 'A', 0, true, 0},
+        {"1Sárea de montagem", day(1, 6), day(31, 7), 0, 0, 'P', 40, false, 0},
+        {"2TSem linha", kReferenceDate, day(1, 4), 0, 0, 'A', 0, true, 0},
+        {"1Caterro sem datas", 0, 0, 0, 0, '0', 0, true, 0},
+        {"1Cbloco a", day(1, 3), day(15, 4), day(2, 3), 0, 'A', 0, true, 0},
+        {"1STomada d'Água", day(15, 1), day(15, 4), day(15, 2), 0, 'A', 56.75f, false, 3},
     };
-    TObjects objects;
-    for (const TFixtureObject& entry : table) {
-        auto object = std::make_unique<T3DObject>(kReferenceDate);
-        object->Name = Utf8ToCp1252(entry.Name);
-        object->Number = static_cast<std::int32_t>(objects.size() + 1);
-        object->PlannedStart = entry.PlannedStart;
-        object->PlannedEnd = entry.PlannedEnd;
-        object->ActualStart = entry.ActualStart;
-        object->ActualEnd = entry.ActualEnd;
-        object->Status = entry.Status;
-        object->Volume = entry.Volume;
-        object->SecondQuantity = entry.SecondQuantity;
-        object->Visible = entry.Visible;
-        objects.push_back(std::move(object));
-    }
-    return objects;
+    return ScheduledObjects(table, kReferenceDate);
 }
 
 std::vector<TGanttRow> rowsOf(const TObjects& objects, const TGanttOptions& options) {

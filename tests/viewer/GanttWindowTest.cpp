@@ -25,6 +25,7 @@
 #include "GanttRows.h"
 #include "GanttView.h"
 #include "GanttWindow.h"
+#include "ScheduledObjects.h"
 #include "T3DObject.h"
 #include "TextFormats.h"
 
@@ -39,17 +40,9 @@ TDateTime date(int year, int month, int day) {
 const TDateTime kStatusDate = date(2016, 6, 30);
 const TDateTime kPosition = date(2016, 8, 15);
 
-struct TFixtureObject {
-    std::string Name; // UTF-8 here, stored as Windows-1252 like a loaded scene
-    TDateTime PlannedStart, PlannedEnd, ActualStart, ActualEnd;
-    char Status;
-    float Volume;
-    bool Visible;
-};
-
 // A small site, one object per kind of row: finished, in execution, late, not started, hidden,
 // without dates, and a 'g' object that gets no row.
-const std::vector<TFixtureObject> kSmallSite = {
+const std::vector<TScheduledObject> kSmallSite = {
     {"1SEscavação Casa de Força", date(2015, 4, 1), date(2015, 10, 31), date(2015, 4, 6), date(2015, 11, 12),
      'C', 5200, true},
     {"1CConcreto Bloco B1", date(2015, 9, 1), date(2016, 10, 31), date(2015, 9, 10), 0, 'A', 1234.5f, true},
@@ -62,20 +55,20 @@ const std::vector<TFixtureObject> kSmallSite = {
 
 // The small site and thirty blocks more, one starting every three weeks over two and a half
 // years, reported up to the status date: enough rows to scroll.
-std::vector<TFixtureObject> largeSite() {
-    std::vector<TFixtureObject> site = kSmallSite;
+std::vector<TScheduledObject> largeSite() {
+    std::vector<TScheduledObject> site = kSmallSite;
     for (int k = 1; k <= 30; ++k) {
         const TDateTime start = date(2015, 3, 1) + 21 * (k - 1);
         const TDateTime end = start + 90 + 10 * (k % 4);
         const int slip = k % 5 == 4 ? 35 : k % 5 - 1; // days early or late; every fifth far behind
-        TFixtureObject block{"1CBloco " + std::string(k < 10 ? "0" : "") + std::to_string(k),
-                             start,
-                             end,
-                             0,
-                             0,
-                             'P',
-                             static_cast<float>(100 * k) + 0.5f,
-                             k % 7 != 0};
+        TScheduledObject block{"1CBloco " + std::string(k < 10 ? "0" : "") + std::to_string(k),
+                               start,
+                               end,
+                               0,
+                               0,
+                               'P',
+                               static_cast<float>(100 * k) + 0.5f,
+                               k % 7 != 0};
         if (start + slip <= kStatusDate) {
             block.ActualStart = start + slip;
             block.Status = 'A';
@@ -89,27 +82,13 @@ std::vector<TFixtureObject> largeSite() {
     return site;
 }
 
-TObjects objectsOf(const std::vector<TFixtureObject>& table) {
-    TObjects objects;
-    for (const TFixtureObject& entry : table) {
-        auto object = std::make_unique<T3DObject>(kReferenceDate);
-        object->Name = Utf8ToCp1252(entry.Name);
-        object->Number = static_cast<std::int32_t>(objects.size() + 1);
-        object->PlannedStart = entry.PlannedStart;
-        object->PlannedEnd = entry.PlannedEnd;
-        object->ActualStart = entry.ActualStart;
-        object->ActualEnd = entry.ActualEnd;
-        object->Status = entry.Status;
-        object->Volume = entry.Volume;
-        object->Visible = entry.Visible;
-        objects.push_back(std::move(object));
-    }
-    return objects;
+TObjects objectsOf(const std::vector<TScheduledObject>& table) {
+    return ScheduledObjects(table, kReferenceDate);
 }
 
 class GanttWindowTest : public ::testing::Test {
   protected:
-    void open(const std::vector<TFixtureObject>& table) {
+    void open(const std::vector<TScheduledObject>& table) {
         objects = objectsOf(table);
         window = std::make_unique<TGanttWindow>();
         window->SetSchedule(&objects, kReferenceDate, kStatusDate);
