@@ -697,6 +697,8 @@ TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
         "  Rápida (0,2 s por passo) ( )",
         "  Normal (0,4 s por passo) (x)",
         "  Lenta (1 s por passo) ( )",
+        "Linha do Tempo [F3] ( )",
+        "Cronograma (Gantt)... [F4]",
         "Data de Status...",
         "Verificar Cronograma...",
         "-",
@@ -732,7 +734,8 @@ TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
                            "Pop1k4",       "Pop1f",
                            "Objetos1",     "Ajuda1",
                            "Simulacao4D1", "Fantasma1",
-                           "Reproduzir1",  "VerificarCronograma1"};
+                           "Reproduzir1",  "VerificarCronograma1",
+                           "LinhaTempo1",  "Gantt1"};
     for (const char* name : names)
         EXPECT_NE(window->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
 }
