@@ -160,6 +160,21 @@ TEST(GanttView, PanMovesByPixelsWithinTheExtent) {
     EXPECT_DOUBLE_EQ(GanttPan(fitted, kExtent, kWidth, 75).First, fitted.First);
 }
 
+TEST(GanttView, FollowBringsADateOutOfViewToAQuarterOfTheWidth) {
+    const TGanttView view{date(2016, 6, 1), 0.5}; // 300 days: 01/06/2016 to 28/03/2017
+    EXPECT_DOUBLE_EQ(GanttFollow(view, kExtent, kWidth, date(2016, 9, 1)).First, view.First) << "in view";
+    EXPECT_DOUBLE_EQ(GanttFollow(view, kExtent, kWidth, date(2016, 6, 1)).First, view.First) << "first day";
+    const TGanttView later = GanttFollow(view, kExtent, kWidth, date(2017, 5, 1));
+    EXPECT_DOUBLE_EQ(GanttPixelOfDate(later, date(2017, 5, 1)), kWidth / 4.0);
+    EXPECT_DOUBLE_EQ(later.DaysPerPixel, view.DaysPerPixel);
+    const TGanttView earlier = GanttFollow(view, kExtent, kWidth, date(2016, 1, 10));
+    EXPECT_DOUBLE_EQ(GanttPixelOfDate(earlier, date(2016, 1, 10)), kWidth / 4.0);
+    // Near the extent's ends the view stops there.
+    EXPECT_DOUBLE_EQ(GanttFollow(view, kExtent, kWidth, date(2015, 3, 20)).First, kExtent.First);
+    EXPECT_NEAR(GanttDateAtPixel(GanttFollow(view, kExtent, kWidth, date(2017, 12, 30)), kWidth), extentEnd(),
+                1e-9);
+}
+
 TEST(GanttView, ANarrowerChartKeepsTheViewWithinTheLimits) {
     // The chart was 1200 pixels wide, zoomed out whole; at 600 the same days per pixel would show
     // half the extent, which is allowed; at 3000 it would show more than the extent, which is not.

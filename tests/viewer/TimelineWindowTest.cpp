@@ -2,6 +2,7 @@
 // there; the time strip follows the 4D mode and its key, and moves the position by a click, a drag
 // and the arrows; the Gantt window selects with the view and the object list, both ways, and moves
 // the position by its line.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,10 +10,12 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "GanttChart.h"
+#include "GanttView.h"
 #include "GanttWindow.h"
 #include "ObjectState4D.h"
 #include "SchedulePosition.h"
@@ -319,12 +322,27 @@ TEST_F(TimelineWindowTest, GanttPositionLineMovesThePositionAndFollowsIt) {
     QTest::mouseMove(&chart(), QPoint(lineX + 60, rowY));
     QTest::mouseRelease(&chart(), Qt::LeftButton, {}, QPoint(lineX + 60, rowY));
     ASSERT_GE(dragged.count(), 1);
-    const TDateTime day = dragged.last().at(0).value<TDateTime>();
-    EXPECT_GT(day, strip().Range().First);
-    expectPositionAt(day, "the Gantt's line dragged");
+    const TDateTime draggedTo = dragged.last().at(0).value<TDateTime>();
+    EXPECT_GT(draggedTo, strip().Range().First);
+    expectPositionAt(draggedTo, "the Gantt's line dragged");
 
     // The player moves, the line follows.
     const int before = chart().PositionLineX();
     key(Qt::Key_F8);
     EXPECT_GT(chart().PositionLineX(), before);
+
+    // Zoomed in at the start of the works, the chart follows a position moved past its edge.
+    const QPoint nearLeft(chart().ChartLeft() + 5, rowY);
+    for (int notch = 0; notch < 6; ++notch) {
+        QWheelEvent wheel(nearLeft, chart().mapToGlobal(nearLeft), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&chart(), &wheel);
+    }
+    const TDateTime late = day("10/05/2016");
+    ASSERT_GT(GanttPixelOfDate(chart().View(), late), chart().ChartWidth()) << "zoomed in on the start";
+    window->SetSchedulePosition(late);
+    EXPECT_GE(GanttPixelOfDate(chart().View(), late), 0);
+    EXPECT_LT(GanttPixelOfDate(chart().View(), late), chart().ChartWidth());
+    EXPECT_GE(chart().PositionLineX(), chart().ChartLeft());
+    EXPECT_LT(chart().PositionLineX(), chart().ChartLeft() + chart().ChartWidth());
 }

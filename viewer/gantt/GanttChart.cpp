@@ -153,6 +153,8 @@ void TGanttChart::SetStatusDate(TDateTime statusDate) {
 
 void TGanttChart::SetPosition(TDateTime position) {
     position_ = position;
+    // A zoomed chart follows a position that playback or the strip moved out of view.
+    if (hasDates_ && !fitted_) setView(GanttFollow(view_, extent_, ChartWidth(), position));
     update();
 }
 

@@ -94,6 +94,12 @@ TGanttView GanttPan(const TGanttView& view, const TDateRange& extent, int width,
     return GanttClamped({view.First - pixels * view.DaysPerPixel, view.DaysPerPixel}, extent, width);
 }
 
+TGanttView GanttFollow(const TGanttView& view, const TDateRange& extent, int width, TDateTime date) {
+    const double pixel = GanttPixelOfDate(view, date);
+    if (pixel >= 0 && pixel < widthOf(width)) return view;
+    return GanttClamped({date - widthOf(width) / 4 * view.DaysPerPixel, view.DaysPerPixel}, extent, width);
+}
+
 TTimeAxis GanttVisibleAxis(const TGanttView& view, int width) {
     TTimeAxis axis;
     axis.Range.First = std::floor(view.First);

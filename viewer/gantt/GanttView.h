@@ -49,6 +49,11 @@ TGanttView GanttZoom(const TGanttView& view, const TDateRange& extent, int width
 // within the extent.
 TGanttView GanttPan(const TGanttView& view, const TDateRange& extent, int width, double pixels);
 
+// The view that shows date: unchanged when the date is in view, else panned (within the extent) so
+// that the date stands a quarter of the width from the left, with the days after it in view.
+// Playback and the strip move the position this way past the edge of a zoomed chart.
+TGanttView GanttFollow(const TGanttView& view, const TDateRange& extent, int width, TDateTime date);
+
 // The whole days in view laid over the pixels they cover (the first and last may stand partly
 // outside the chart): the axis MonthTicks reads to choose and space the months in view. The ticks'
 // own pixels stand in the middle of their day; the chart draws a month's rule at the start of it.
