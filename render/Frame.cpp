@@ -65,15 +65,15 @@ void LoadViewingTransform(const TViewCamera& camera) {
 }
 
 void RenderFrame(const TViewCamera& camera, const T3DModel* model, const TView4D* view4D,
-                 const TViewSwitches* switches) {
+                 const TViewSwitches* switches, const TMotionDraw* motion) {
     if (!HasRenderContext()) return;
     if (switches != nullptr) ApplyViewSwitches(*switches);
     ClearRenderBuffers();
     LoadViewingTransform(camera);
     if (view4D == nullptr || view4D->States == nullptr) {
-        if (model != nullptr) model->Draw();
+        if (model != nullptr) model->Draw(motion);
     } else {
-        if (model != nullptr) model->Draw4D(*view4D->States, view4D->Ghosts);
+        if (model != nullptr) model->Draw4D(*view4D->States, view4D->Ghosts, motion);
         drawLegend(*view4D);
     }
     SwapRenderBuffers();

@@ -15,6 +15,7 @@
 #include "TMaterial.h"
 #include "Tint4D.h"
 #include "TintPass.h"
+#include "ViewRecords.h"
 
 static_assert(sizeof(Vector3) == 3 * sizeof(GLfloat));
 static_assert(sizeof(TexCoord) == 2 * sizeof(GLfloat));
@@ -35,6 +36,26 @@ std::size_t usableVertexCount(const T3DObject& object, bool withTexCoords) {
     std::size_t count = std::min(object.Vertices.size(), object.Normals.size());
     if (withTexCoords) count = std::min(count, object.TexCoords.size());
     return count;
+}
+
+// Under the object's transforms, already applied.
+bool outsideView(const T3DObject& object) {
+    std::array<float, 16> modelView{}, projection{}, clip{};
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView.data());
+    glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += projection[k * 4 + row] * modelView[column * 4 + k];
+            clip[column * 4 + row] = sum;
+        }
+    return BoxOutsideView(clip, object.BoundsMin, object.BoundsMax);
+}
+
+// The faces a frame draws an object with: its reduced ones while moving, where there are some.
+const std::vector<Face>* motionFaces(const TMotionDraw* motion, std::size_t index) {
+    return motion != nullptr && motion->ReducedFaces ? motion->ReducedFaces(index) : nullptr;
 }
 
 bool allIndicesBelow(const std::vector<Face>& faces, std::size_t limit) {
@@ -129,9 +150,14 @@ void T3DObject::DrawBounds() const {
     glEnable(GL_LIGHTING);
 }
 
-void T3DObject::Draw(TObjectLook look) const {
+void T3DObject::Draw(TObjectLook look, const std::vector<Face>* faces, bool skipIfOutside) const {
     Transforms.Apply();
+    if (skipIfOutside && outsideView(*this)) {
+        Transforms.Restore();
+        return;
+    }
     if (Selected) DrawBounds();
+    const std::vector<Face>& drawnFaces = faces != nullptr ? *faces : Faces;
     Material.Apply();
     glPushName(static_cast<GLuint>(Number));
 
@@ -154,11 +180,11 @@ void T3DObject::Draw(TObjectLook look) const {
     // A face index the scene file got wrong must not make GL read past the arrays: such faces
     // are left out (checked every draw; the scan costs little next to the draw itself).
     const std::size_t limit = usableVertexCount(*this, textured);
-    const GLuint* indices = reinterpret_cast<const GLuint*>(Faces.data());
-    std::size_t cornerCount = Faces.size() * 3;
+    const GLuint* indices = reinterpret_cast<const GLuint*>(drawnFaces.data());
+    std::size_t cornerCount = drawnFaces.size() * 3;
     std::vector<Face> checkedFaces;
-    if (!allIndicesBelow(Faces, limit)) {
-        for (const Face& face : Faces)
+    if (!allIndicesBelow(drawnFaces, limit)) {
+        for (const Face& face : drawnFaces)
             if (face.A < limit && face.B < limit && face.C < limit) checkedFaces.push_back(face);
         indices = reinterpret_cast<const GLuint*>(checkedFaces.data());
         cornerCount = checkedFaces.size() * 3;
@@ -188,16 +214,17 @@ void T3DObject::Draw(TObjectLook look) const {
     Transforms.Restore();
 }
 
-void T3DModel::Draw() const {
+void T3DModel::Draw(const TMotionDraw* motion) const {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
-    for (const auto& object : Objects) {
+    for (std::size_t i = 0; i < Objects.size(); ++i) {
+        const auto& object = Objects[i];
         if (!object || !object->Visible) continue;
         if (object->Material.HasTexture)
             glDisable(GL_COLOR_MATERIAL);
         else
             glEnable(GL_COLOR_MATERIAL);
-        object->Draw();
+        object->Draw(TObjectLook::Own, motionFaces(motion, i), motion != nullptr);
     }
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
@@ -223,7 +250,7 @@ TObjectLook lookOf(TState4D state) {
 
 } // namespace
 
-void T3DModel::Draw4D(const std::vector<TState4D>& states, bool ghosts) const {
+void T3DModel::Draw4D(const std::vector<TState4D>& states, bool ghosts, const TMotionDraw* motion) const {
     if (std::find(states.begin(), states.end(), TState4D::Late) != states.end()) PrepareLateLook();
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
@@ -239,7 +266,7 @@ void T3DModel::Draw4D(const std::vector<TState4D>& states, bool ghosts) const {
                 glDisable(GL_COLOR_MATERIAL);
             else
                 glEnable(GL_COLOR_MATERIAL);
-            object->Draw(look);
+            object->Draw(look, motionFaces(motion, i), motion != nullptr);
         }
     }
     glDepthMask(GL_TRUE);

@@ -13,6 +13,8 @@
 #include "TMaterial.h"
 #include "Values.h"
 
+struct TMotionDraw;
+
 class TScheduleBinding;
 struct TLoadContext;
 
@@ -53,10 +55,11 @@ class T3DModel {
     // Clears Selected everywhere; 1..ObjectCount selects that object, 0 none.
     void SelectObject(int number);
 
-    void Draw() const; // drawing
+    // With motion, a frame while the view moves (ViewRecords.h).
+    void Draw(const TMotionDraw* motion = nullptr) const; // drawing
     // The 4D view (drawing): one state per object in model order (ObjectState4D.h). Not started
     // objects are drawn last as ghosts, writing no depth, or not at all.
-    void Draw4D(const std::vector<TState4D>& states, bool ghosts) const;
+    void Draw4D(const std::vector<TState4D>& states, bool ghosts, const TMotionDraw* motion = nullptr) const;
 
   private:
     void beginLoad(IProgressGauge& gauge, ITextureService& textures);

@@ -59,6 +59,9 @@ class T3DObject {
     // count (TexCoordCount follows, so TexCoords always holds TexCoordCount entries).
     void MakeDrawable();
 
-    void Draw(TObjectLook look = TObjectLook::Own) const; // drawing
-    void DrawBounds() const;                              // drawing
+    // faces: others to draw in place of Faces over the same vertices (a reduced mesh); skipIfOutside:
+    // nothing is drawn when the bounds lie wholly outside the view.
+    void Draw(TObjectLook look = TObjectLook::Own, const std::vector<Face>* faces = nullptr,
+              bool skipIfOutside = false) const; // drawing
+    void DrawBounds() const;                     // drawing
 };

@@ -3,10 +3,13 @@
 // renderer applies them where the frame is drawn.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ObjectState4D.h"
+#include "Values.h"
 
 // The camera fields the frame reads. The main window inherits them, so they are its own
 // fields EyeX ... Yaw.
@@ -52,3 +55,14 @@ struct TView4D {
     int LegendWidth = 0;
     int LegendHeight = 0;
 };
+
+// A frame drawn while the view moves: each object by its reduced faces where there are some, and
+// objects wholly outside the view left out. The still frame never has one.
+struct TMotionDraw {
+    std::function<const std::vector<Face>*(std::size_t)> ReducedFaces; // by object index; null: none
+};
+
+// Whether a box, given by two opposite corners in an object's own coordinates, lies wholly outside
+// the view of clip = projection x modelview (column-major, as GL keeps them): all eight corners
+// beyond one and the same clip plane. A box that only might be inside is kept.
+bool BoxOutsideView(const std::array<float, 16>& clip, Vector3 low, Vector3 high);
