@@ -193,6 +193,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
+    meshes.Stop();
+    std::error_code ec;
+    fs::current_path(fs::temp_directory_path(), ec);
+    fs::remove_all(scratch, ec);
+    if (figures.Objects == 0) return 0; // filtered out: nothing was built
+
     const double before = static_cast<double>(figures.TrianglesBefore);
     const double after = static_cast<double>(figures.TrianglesAfter);
     const double added = static_cast<double>(figures.BytesAdded) /
@@ -204,19 +210,15 @@ int main(int argc, char** argv) {
     std::printf("objects          %zu reduced of %zu\n", figures.ObjectsReduced, figures.Objects);
     std::printf("triangles        %zu before, %zu while moving = %.1f%% (target: 20 to 30%%)\n",
                 figures.TrianglesBefore, figures.TrianglesAfter, 100.0 * after / std::max(before, 1.0));
-    std::printf("frame estimate   %.0f ms still, %.0f ms moving = %.0f frames/s at %.0f M triangles/s "
-                "(target: 25+)\n",
+    // Vertex work only: a frame fills the same pixels either way, at a cost the reduction leaves.
+    std::printf("vertex work      %.0f ms still, %.0f ms moving at %.0f M triangles/s = %.0f frames/s "
+                "before the pixel work (target: 25+)\n",
                 1000.0 * before / kTrianglesPerSecond, 1000.0 * after / kTrianglesPerSecond,
-                kTrianglesPerSecond / std::max(after, 1.0), kTrianglesPerSecond / 1e6);
+                kTrianglesPerSecond / 1e6, kTrianglesPerSecond / std::max(after, 1.0));
     std::printf("memory           %.1f MiB added to %.1f MiB of meshes = %.1f%% (target: at most 25%%)\n",
                 static_cast<double>(figures.BytesAdded) / (1024.0 * 1024.0),
                 static_cast<double>(figures.ModelBytes) / (1024.0 * 1024.0), 100.0 * added);
     std::printf("build            %.0f ms (last run), slowest object %.0f ms, largest error %.2f units\n",
                 figures.BuildMs, figures.LongestObjectMs, static_cast<double>(figures.LargestError));
-
-    meshes.Stop();
-    std::error_code ec;
-    fs::current_path(fs::temp_directory_path(), ec);
-    fs::remove_all(scratch, ec);
     return 0;
 }
