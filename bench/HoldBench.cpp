@@ -1,11 +1,13 @@
 // Holding a navigation button on the real main window over the demo site: frames per second and
 // steps per second while SpeedButton12 (turn left) is held, beside frames drawn back to back with
 // nothing held. Checks that every tick that fired applied exactly one step, and how far the view
-// runs behind the input (time from a tick to the end of the frame that shows it).
+// runs behind the input (time from a tick to the end of the frame that shows it). The frames while
+// held are moving ones (reduced meshes, once built: the bench waits for them and prints their
+// figures); the still frames are the full ones. "Movimento Fluido" off: pass --full.
 //
 //   build/tools/make-demo-site /tmp/site
 //   export DIVARE_DEMO_SITE=/tmp/site
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/divare_hold_bench [rounds, default 10]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/divare_hold_bench [rounds, default 10] [--full]
 //
 // Each round is one second of still frames and one second of holding, so that other work on a
 // shared machine weighs on both alike.
@@ -20,10 +22,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "BenchWindow.h"
+#include "ReducedMeshes.h"
 #include "UGrafico3DD.h"
+#include "navigation/MotionFrames.h"
 #include "navigation/NavigationInput.h"
 
 namespace {
@@ -39,7 +44,8 @@ void sendButton(QToolButton* button, QEvent::Type type) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const bool full = argc > 1 && std::string_view(argv[argc - 1]) == "--full";
+    const int rounds = argc > (full ? 2 : 1) ? std::max(1, std::atoi(argv[1])) : 10;
     if (!EnterDemoSite()) return 2;
     TPrintedDialogs dialogs;
     InstallDialogs(&dialogs);
@@ -48,6 +54,18 @@ int main(int argc, char** argv) {
     if (!ShowLoaded(window)) return 1;
     QElapsedTimer clock;
     clock.start();
+    window.Motion().SetEnabled(!full);
+    while (!window.Motion().Reduced().Ready() && clock.elapsed() < 300000)
+        RunEventsFor(50);
+    const TReductionFigures reduced = window.Motion().Reduced().Figures();
+    std::printf("reduced meshes ready %.0f ms after loading (built in %.0f ms): %zu of %zu objects reduced, "
+                "triangles %zu -> %zu (%.1f%%), %.1f MB added to %.1f MB of meshes (%.1f%%)\n",
+                static_cast<double>(clock.elapsed()), reduced.BuildMs, reduced.ObjectsReduced,
+                reduced.Objects, reduced.TrianglesBefore, reduced.TrianglesAfter,
+                100.0 * static_cast<double>(reduced.TrianglesAfter) /
+                    std::max<double>(1, reduced.TrianglesBefore),
+                static_cast<double>(reduced.BytesAdded) / 1e6, static_cast<double>(reduced.ModelBytes) / 1e6,
+                100.0 * static_cast<double>(reduced.BytesAdded) / std::max<double>(1, reduced.ModelBytes));
     RunEventsFor(1000);
 
     // Still (a frame asked for as soon as the last one ended, nothing held) and holding
@@ -108,8 +126,8 @@ int main(int argc, char** argv) {
                 window.Panel1->height(), rounds);
     std::printf("still:   %d frames, %.2f fps, %.1f ms per frame\n", stillFrames,
                 stillFrames / (runMs / 1000), stillMs);
-    std::printf("holding: %d frames, %.2f fps, %.1f ms per frame (%.3f x still)\n", holdFrames,
-                holdFrames / (runMs / 1000), holdMs, holdMs / stillMs);
+    std::printf("holding: %d frames, %.2f fps, %.1f ms per frame (%.2f x the still rate)%s\n", holdFrames,
+                holdFrames / (runMs / 1000), holdMs, stillMs / holdMs, full ? ", Movimento Fluido off" : "");
     std::printf("ticks fired %zu (%.1f per s, nominal 100), steps applied %.0f (%.1f per s): %s\n",
                 ticks.size(), static_cast<double>(ticks.size()) * 1000 / runMs, steps, steps * 1000 / runMs,
                 steps == static_cast<double>(ticks.size()) ? "one step per tick" : "MISMATCH");

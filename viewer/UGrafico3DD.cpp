@@ -39,6 +39,7 @@
 #include "WindowPlacement.h"
 #include "WindowStateRules.h"
 #include "navigation/DifferenceEditor.h"
+#include "navigation/MotionFrames.h"
 #include "navigation/NavigationInput.h"
 #include "schedule/SchedulePlayer.h"
 #include "timeline/TimeOnScreen.h"
@@ -67,11 +68,14 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     textures_ = std::make_unique<TCurrentContextTextures>(std::make_unique<TGlTextureService>(*messageSink_),
                                                           [this] { makeContextCurrent(); });
     const auto requestFrame = [this] { RequestFrame(); };
-    navigation_ = std::make_unique<TNavigationInput>(static_cast<TViewCamera&>(*this), requestFrame);
+    // The camera and the schedule position move the view: their frames are moving ones.
+    motion_ = std::make_unique<TMotionFrames>(requestFrame);
+    const auto moved = [this] { motion_->Moved(); };
+    navigation_ = std::make_unique<TNavigationInput>(static_cast<TViewCamera&>(*this), moved);
     differenceEditor_ = std::make_unique<TDifferenceEditor>(
         std::array<QRadioButton*, 3>{RadioGroup1Item0, RadioGroup1Item1, RadioGroup1Item2}, *UpDown1,
-        static_cast<TViewCamera&>(*this), requestFrame);
-    player_ = std::make_unique<TSchedulePlayer>(ReportDate, requestFrame);
+        static_cast<TViewCamera&>(*this), moved);
+    player_ = std::make_unique<TSchedulePlayer>(ReportDate, moved);
     timeOnScreen_ = std::make_unique<TTimeOnScreen>(*Panel1, *Panel2, *this, *player_,
                                                     [this](int index) { chooseObject(index); });
 
@@ -210,6 +214,7 @@ void TFGrafico3DD::Timer5Timer() {
     Label3->setText(kScheduleLoadedText);
     player_->Attach(*Model, ReferenceDate, RememberedStatusDate(QDir::currentPath()));
     timeOnScreen_->Attach(*Model, ReferenceDate);
+    motion_->Attach(*Model);
     SpeedButton14->setText(QStringLiteral("Tela Cheia"));
     BitBtn1->show();
     Ready = true;
@@ -252,7 +257,7 @@ void TFGrafico3DD::ApplicationEvents1Idle() {
         SetViewport(size.width(), size.height());
     }
     viewportSize_ = size;
-    RenderFrame(*this, Model.get(), player_->View4D(), this);
+    RenderFrame(*this, Model.get(), player_->View4D(), this, motion_->Draw());
     ++framesDrawn_;
 }
 
@@ -355,6 +360,7 @@ void TFGrafico3DD::teardown() {
     tornDown_ = true;
     Timer5->stop();
     navigation_->StopHolds(); // no tick after the model is gone
+    motion_->Detach();        // the reduced meshes' builder reads the model
     player_->Detach();
     timeOnScreen_->Detach();
     LastToggledObject = nullptr;

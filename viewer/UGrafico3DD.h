@@ -3,6 +3,7 @@
 // one of the parts the window owns or into a plain rule:
 //
 //   TFGrafico3DD ──owns──> TNavigationInput   hold timers Timer1..4, mouse rule, wheel, camera steps
+//        │                 TMotionFrames      moving frames (reduced meshes) and the still one after
 //        │                 TDifferenceEditor  RadioGroup1 + UpDown1 -> TargetDiffX..Z
 //        │                 TSchedulePlayer    ReportDate, the step, 4D mode, ghosts, states, legend,
 //        │                                    playback (Timer6)
@@ -53,6 +54,7 @@ class IMessageSink;
 class ITextureService;
 class TDifferenceEditor;
 class TNavigationInput;
+class TMotionFrames;
 class TSchedulePlayer;
 class TTimeOnScreen;
 class TWindowEvents;
@@ -111,6 +113,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     QAction* Pop1k3 = nullptr;
     QAction* Pop1k4 = nullptr;
     QAction* Pop1f = nullptr;
+    QAction* Fluido1 = nullptr; // "Movimento Fluido": reduced meshes while the view moves, ticked at start
     QMenu* Objetos1 = nullptr;
     QAction* Pop1h = nullptr;
     QAction* Pop1i = nullptr;
@@ -129,6 +132,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     TNavigationInput& Navigation() { return *navigation_; }
     TSchedulePlayer& Player() { return *player_; }
     TTimeOnScreen& TimeOnScreen() { return *timeOnScreen_; }
+    TMotionFrames& Motion() { return *motion_; }
 
     // ---- Life (UGrafico3DD.cpp) ----
     void FormCreate();
@@ -210,6 +214,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void Pop1k3Click();
     void Pop1k4Click();
     void Pop1fClick();
+    void Fluido1Click();
     void Pop1g1Click();
     void Pop1g2Click();
     void Pop1g3Click();
@@ -295,6 +300,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void showPace(int milliseconds);
     void closeMenus();
 
+    std::unique_ptr<TMotionFrames> motion_;
     std::unique_ptr<TNavigationInput> navigation_;
     std::unique_ptr<TDifferenceEditor> differenceEditor_;
     std::unique_ptr<TSchedulePlayer> player_;

@@ -29,6 +29,7 @@
 #include "WindowMenus.h"
 #include "navigation/DifferenceEditor.h"
 #include "navigation/LayoutRule.h"
+#include "navigation/MotionFrames.h"
 #include "navigation/NavigationInput.h"
 #include "navigation/NavigationTexts.h"
 #include "navigation/PresetViews.h"
@@ -65,6 +66,7 @@ void TFGrafico3DD::connectParts() {
     connect(player_.get(), &TSchedulePlayer::PlayingChanged, Reproduzir1, &QAction::setChecked);
     connect(player_.get(), &TSchedulePlayer::PaceChosen, this, &TFGrafico3DD::showPace);
     connect(timeOnScreen_.get(), &TTimeOnScreen::StripShownChanged, LinhaTempo1, &QAction::setChecked);
+    connect(motion_.get(), &TMotionFrames::EnabledChanged, Fluido1, &QAction::setChecked);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setToolTip(QStringLiteral("Posição no cronograma: clique para avançar ou voltar [PgDn/PgUp]"));
     showViewState();
@@ -78,6 +80,7 @@ void TFGrafico3DD::showViewState() {
     showStep(player_->StepDays());
     showPace(player_->PaceMs());
     LinhaTempo1->setChecked(timeOnScreen_->StripShown());
+    Fluido1->setChecked(motion_->Enabled());
 }
 
 void TFGrafico3DD::showSwitches() {
@@ -304,6 +307,10 @@ void TFGrafico3DD::Pop1fClick() {
     RequestFrame();
 }
 
+void TFGrafico3DD::Fluido1Click() {
+    motion_->SetEnabled(Fluido1->isChecked());
+}
+
 void TFGrafico3DD::Pop1g1Click() {
     BackgroundR = BackgroundG = BackgroundB = 0;
     ApplyBackground();
@@ -406,6 +413,7 @@ void TFGrafico3DD::Pop1mClick() {
     if (path.isEmpty()) return;
     // The view itself, rendered once more into the panel's framebuffer: whatever covers the
     // window or wherever it stands, the picture holds the scene.
+    motion_->Settle(); // the picture is the still frame
     const QImage frame = RenderContextCreated() ? Panel1->GrabPicture() : QImage();
     if (frame.isNull() || !SavePicture(CaptionedPicture(frame, Label3->text()), path)) {
         Dialogs().ShowMessage(kPictureFailed, kApplicationTitle);

@@ -63,6 +63,7 @@ const TMenuRow kPopupMenu1[] = {
     item(&W::Pop1k, "Pop1k3", "Leste", &W::Pop1k3, &W::Pop1k3Click, None, kCheck),
     item(&W::Pop1k, "Pop1k4", "Oeste", &W::Pop1k4, &W::Pop1k4Click, None, kCheck),
     item(kTop, "Pop1f", "Acabamento Flat", &W::Pop1f, &W::Pop1fClick),
+    item(kTop, "Fluido1", "Movimento Fluido", &W::Fluido1, &W::Fluido1Click, None, kCheck),
     separator(kTop),
     submenu(kTop, "Objetos1", "Objetos", &W::Objetos1),
     item(&W::Objetos1, "Pop1h", "Mostrar Todos", &W::Pop1h, &W::Pop1hClick),

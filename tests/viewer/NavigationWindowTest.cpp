@@ -712,6 +712,7 @@ TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
         "  Leste ( ) tag 0",
         "  Oeste (x) tag 1",
         "Acabamento Flat tag 0",
+        "Movimento Fluido (x)",
         "-",
         "Objetos",
         "  Mostrar Todos",
@@ -735,7 +736,8 @@ TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
                            "Objetos1",     "Ajuda1",
                            "Simulacao4D1", "Fantasma1",
                            "Reproduzir1",  "VerificarCronograma1",
-                           "LinhaTempo1",  "Gantt1"};
+                           "LinhaTempo1",  "Gantt1",
+                           "Fluido1"};
     for (const char* name : names)
         EXPECT_NE(window->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
 }
