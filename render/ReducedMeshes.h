@@ -17,18 +17,19 @@ class T3DModel;
 class T3DObject;
 
 // How far a mesh is reduced. The defaults come from the demo site (153 objects, 1.26 M triangles,
-// 62% of them in twelve terrain tiles of 64,800): while moving, the whole scene comes to 21% of its
-// triangles (267,000), about 20 ms of vertex work at the 13 M triangles a second software GL
-// manages, against 97 ms for the full scene.
+// 62% of them in twelve terrain tiles of 64,800): while moving, the whole scene comes to about 8%
+// of its triangles (105,000). A moving frame there takes about 25 ms against 85 ms for a still one
+// (the hold bench): the rest of a frame (clearing, the textures' fill, the swap) costs as much as
+// the triangles left, so fewer triangles buy less and less.
 struct TReductionRule {
     // Objects under this many triangles stay whole: on the demo site the 95 such objects hold 1.5%
     // of the triangles, and a small part (a post, a pipe) is where a reduction shows most.
     std::size_t MinimumTriangles = 2000;
-    // The triangle count aimed at, as a share of the object's. A fifth puts the scene at 21% (the
-    // small objects stay whole), inside the 20 to 30% that leaves a moving view 25 frames a second
-    // with room for the rest of the frame; a terrain tile keeps its relief at a moving view's
-    // distances.
-    float TargetShare = 0.2f;
+    // The triangle count aimed at, as a share of the object's. A fifth (21% of the scene) gave a
+    // moving view 30 frames a second but only 2.3 times the still rate, a tenth 2.8 times; 6% gives
+    // 3.3 times and 40 frames a second. A terrain tile keeps its ridges and the river its course at
+    // a moving view's distances; the still frame, a quarter of a second later, has every detail.
+    float TargetShare = 0.06f;
     // The largest deformation allowed, relative to the mesh's extent (meshopt_simplifyScale); the
     // simplifier stops short of TargetShare rather than exceed it. Its measure is the distance to
     // the planes of the faces merged into a vertex: the gap between the two surfaces at the original
