@@ -171,16 +171,28 @@ TEST(MouseRule, MovesByTheHeldButtons) {
         {"left 25 right", {true, false, false}, 125, 100, 14, -119.5f, 20, 150, 770, 0},
         {"left and right rotate", {true, false, true}, 130, 80, 12, -119, 20, 150, 770, 0},
         {"all three rotate", {true, true, true}, 90, 110, 15, -123, 20, 150, 770, 0},
-        {"middle right zooms in", {false, true, false}, 101, 100, 14, -122, 20, 150, 760, -10},
-        {"middle far right is one step", {false, true, false}, 900, 100, 14, -122, 20, 150, 760, -10},
-        {"middle left zooms out", {false, true, false}, 99, 100, 14, -122, 20, 150, 780, 10},
-        {"middle straight up zooms out", {false, true, false}, 100, 40, 14, -122, 20, 150, 780, 10},
-        {"middle straight down zooms out", {false, true, false}, 100, 160, 14, -122, 20, 150, 780, 10},
-        {"middle and right zoom", {false, true, true}, 130, 100, 14, -122, 20, 150, 760, -10},
-        {"right pans right", {false, false, true}, 130, 110, 14, -122, 10, 150, 770, 0},
-        {"right pans left", {false, false, true}, 70, 110, 14, -122, 30, 150, 770, 0},
-        {"right pans down", {false, false, true}, 110, 130, 14, -122, 20, 160, 770, 0},
-        {"right pans up", {false, false, true}, 110, 70, 14, -122, 20, 140, 770, 0},
+        // Middle and right: one step of 10 per kDragStepPx (4 px) of the move.
+        {"middle right zooms in", {false, true, false}, 104, 100, 14, -122, 20, 150, 760, -10},
+        {"middle 3 px right is no step yet", {false, true, false}, 103, 100, 14, -122, 20, 150, 770, -10},
+        {"middle far right steps by the distance",
+         {false, true, false},
+         900,
+         100,
+         14,
+         -122,
+         20,
+         150,
+         -1230,
+         -10},
+        {"middle left zooms out", {false, true, false}, 96, 100, 14, -122, 20, 150, 780, 10},
+        {"middle straight up zooms out", {false, true, false}, 100, 40, 14, -122, 20, 150, 920, 10},
+        {"middle straight down zooms out", {false, true, false}, 100, 160, 14, -122, 20, 150, 920, 10},
+        {"middle right by the larger distance", {false, true, false}, 110, 121, 14, -122, 20, 150, 720, -10},
+        {"middle and right zoom", {false, true, true}, 130, 100, 14, -122, 20, 150, 700, -10},
+        {"right pans right", {false, false, true}, 130, 110, 14, -122, -50, 150, 770, 0},
+        {"right pans left", {false, false, true}, 70, 110, 14, -122, 90, 150, 770, 0},
+        {"right pans down", {false, false, true}, 110, 130, 14, -122, 20, 220, 770, 0},
+        {"right pans up", {false, false, true}, 110, 70, 14, -122, 20, 80, 770, 0},
         {"right equal distances go vertically down",
          {false, false, true},
          120,
@@ -188,11 +200,12 @@ TEST(MouseRule, MovesByTheHeldButtons) {
          14,
          -122,
          20,
-         160,
+         200,
          770,
          0},
-        {"right equal distances up", {false, false, true}, 80, 80, 14, -122, 20, 140, 770, 0},
-        {"right no move goes up", {false, false, true}, 100, 100, 14, -122, 20, 140, 770, 0},
+        {"right equal distances up", {false, false, true}, 80, 80, 14, -122, 20, 100, 770, 0},
+        {"right 3 px is no step yet", {false, false, true}, 103, 101, 14, -122, 20, 150, 770, 0},
+        {"right no move is no step", {false, false, true}, 100, 100, 14, -122, 20, 150, 770, 0},
     };
     for (const Row& row : rows) {
         Start s;
@@ -204,6 +217,96 @@ TEST(MouseRule, MovesByTheHeldButtons) {
         EXPECT_EQ(s.steps.LastMouseX, row.toX) << row.name;
         EXPECT_EQ(s.steps.LastMouseY, row.toY) << row.name;
     }
+}
+
+// A fast drag (few movement events) and a slow one (many) over the same path end at the same view:
+// the middle and right drags step by the distance travelled, not once per event.
+TEST(MouseRule, MiddleAndRightDragsEndAtTheSameViewWhateverTheEvents) {
+    using Points = std::vector<std::pair<float, float>>;
+    // Every point from (100, 100) one pixel at a time along the straight lines through corners.
+    auto pixelByPixel = [](const Points& corners) {
+        Points points;
+        std::pair<float, float> at{100, 100};
+        for (const auto& corner : corners) {
+            while (at != corner) {
+                at.first += (corner.first > at.first) - (corner.first < at.first);
+                at.second += (corner.second > at.second) - (corner.second < at.second);
+                points.push_back(at);
+            }
+        }
+        return points;
+    };
+    struct Path {
+        const char* name;
+        Points points; // the moves after the press at (100, 100)
+    };
+    struct Group {
+        const char* name;
+        TMouseButtons held;
+        View after; // where every path of the group ends
+        std::vector<Path> paths;
+    };
+    const TMouseButtons middle{false, true, false}, right{false, false, true};
+    const Group groups[] = {
+        {"middle 40 px right: 10 steps in",
+         middle,
+         {20, 150, 670, 14, -122, 0, 70, 200},
+         {{"one event of 40 px", {{140, 100}}},
+          {"ten of 4 px",
+           {{104, 100},
+            {108, 100},
+            {112, 100},
+            {116, 100},
+            {120, 100},
+            {124, 100},
+            {128, 100},
+            {132, 100},
+            {136, 100},
+            {140, 100}}},
+          {"uneven", {{101, 100}, {103, 100}, {110, 100}, {123, 100}, {137, 100}, {140, 100}}},
+          {"pixel by pixel", pixelByPixel({{140, 100}})},
+          {"back and forth", {{130, 100}, {121, 100}, {127, 100}, {118, 100}, {140, 100}}},
+          {"back and forth past the press", {{97, 100}, {150, 100}, {140, 100}}}}},
+        {"middle 40 px left or up: 10 steps out",
+         middle,
+         {20, 150, 870, 14, -122, 0, 70, 200},
+         {{"left in one event", {{60, 100}}},
+          {"up in one event", {{100, 60}}},
+          {"left then up", {{77, 100}, {80, 100}, {80, 83}, {80, 80}}},
+          {"left then up pixel by pixel", pixelByPixel({{80, 100}, {80, 80}})}}},
+        {"right 40 px along x, 20 down: the model follows along x",
+         right,
+         {-80, 150, 770, 14, -122, 0, 70, 200},
+         {{"one event", {{140, 120}}},
+          {"four even", {{110, 105}, {120, 110}, {130, 115}, {140, 120}}},
+          {"uneven", {{106, 103}, {118, 109}, {140, 120}}},
+          {"back and forth", {{150, 125}, {144, 122}, {146, 123}, {140, 120}}}}},
+        {"right 40 px right, then 20 px down",
+         right,
+         {-80, 200, 770, 14, -122, 0, 70, 200},
+         {{"two events", {{140, 100}, {140, 120}}},
+          {"uneven", {{113, 100}, {131, 100}, {140, 100}, {140, 103}, {140, 111}, {140, 120}}},
+          {"pixel by pixel", pixelByPixel({{140, 100}, {140, 120}})},
+          {"up and down again", {{140, 100}, {140, 90}, {140, 120}}}}},
+    };
+    for (const Group& group : groups) {
+        for (const Path& path : group.paths) {
+            Start s;
+            MouseDown(100, 100, s.steps);
+            for (const auto& [x, y] : path.points)
+                EXPECT_TRUE(MouseMove(group.held, x, y, s.camera, s.steps))
+                    << group.name << ", " << path.name;
+            EXPECT_EQ(view(s.camera), group.after)
+                << group.name << ", " << path.name << ": " << text(view(s.camera));
+        }
+    }
+    // A press starts a new drag: what the last one left short of a step does not carry over.
+    Start s;
+    MouseDown(100, 100, s.steps);
+    MouseMove(right, 103, 100, s.camera, s.steps);
+    MouseDown(100, 100, s.steps);
+    MouseMove(right, 103, 100, s.camera, s.steps);
+    EXPECT_EQ(view(s.camera), kStartView);
 }
 
 TEST(MouseRule, NoButtonChangesNothingAndTheNextDragStartsAtThePress) {

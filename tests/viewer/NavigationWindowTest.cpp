@@ -273,10 +273,10 @@ TEST_F(NavigationWindowTest, DragsWithEachButtonAndWithTwo) {
     };
     const Row rows[] = {
         {"left", Qt::LeftButton, {425, 200}, {20, 150, 770, 14, -119.5f, 0, 70, 200}},
-        {"middle right zooms in", Qt::MiddleButton, {410, 200}, {20, 150, 760, 14, -122, 0, 70, 200}},
-        {"middle up zooms out", Qt::MiddleButton, {400, 150}, {20, 150, 780, 14, -122, 0, 70, 200}},
-        {"right pans", Qt::RightButton, {430, 210}, {10, 150, 770, 14, -122, 0, 70, 200}},
-        {"right equal goes vertical", Qt::RightButton, {420, 220}, {20, 160, 770, 14, -122, 0, 70, 200}},
+        {"middle right zooms in", Qt::MiddleButton, {410, 200}, {20, 150, 750, 14, -122, 0, 70, 200}},
+        {"middle up zooms out", Qt::MiddleButton, {400, 150}, {20, 150, 890, 14, -122, 0, 70, 200}},
+        {"right pans", Qt::RightButton, {430, 210}, {-50, 150, 770, 14, -122, 0, 70, 200}},
+        {"right equal goes vertical", Qt::RightButton, {420, 220}, {20, 200, 770, 14, -122, 0, 70, 200}},
         {"left and right rotate",
          Qt::LeftButton | Qt::RightButton,
          {430, 180},
@@ -284,7 +284,7 @@ TEST_F(NavigationWindowTest, DragsWithEachButtonAndWithTwo) {
         {"middle and right zoom",
          Qt::MiddleButton | Qt::RightButton,
          {430, 180},
-         {20, 150, 760, 14, -122, 0, 70, 200}},
+         {20, 150, 700, 14, -122, 0, 70, 200}},
         {"no button", Qt::NoButton, {430, 180}, kStartView},
     };
     for (const Row& row : rows) {
@@ -293,6 +293,21 @@ TEST_F(NavigationWindowTest, DragsWithEachButtonAndWithTwo) {
         panelMouse(QEvent::MouseMove, row.to, Qt::NoButton, row.held);
         EXPECT_EQ(view(), row.after) << row.name;
         panelMouse(QEvent::MouseButtonRelease, row.to, Qt::LeftButton, Qt::NoButton);
+    }
+}
+
+// The middle drag through the real window: 40 px to the right zoom in by 10 steps whether the
+// window system delivers the move as one event (a fast hand) or as many (a slow one).
+TEST_F(NavigationWindowTest, AFastMiddleDragZoomsAsFarAsASlowOne) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    for (const int events : {1, 3, 10, 40}) {
+        window->Pop1eClick();
+        const QPoint from = panelPoint(400, 200 + events); // apart, so no press makes a double-click
+        QTest::mousePress(handle(), Qt::MiddleButton, {}, from);
+        for (int i = 1; i <= events; ++i)
+            QTest::mouseMove(handle(), from + QPoint(40 * i / events, 0));
+        QTest::mouseRelease(handle(), Qt::MiddleButton, {}, from + QPoint(40, 0));
+        EXPECT_EQ(view(), (View{20, 150, 670, 14, -122, 0, 70, 200})) << events << " events";
     }
 }
 
