@@ -324,6 +324,46 @@ TEST_F(NavigationWindowTest, RightReleaseOpensTheMenuOnce) {
     EXPECT_EQ(opened.size(), 1);
 }
 
+// The context menu opens on a right click over the view, never after a right drag, which pans. A
+// right click on the navigator's background opens it as well.
+TEST_F(NavigationWindowTest, ARightClickOpensTheMenuAndARightDragPansInstead) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    QSignalSpy opened(window->PopupMenu1, &QMenu::aboutToShow);
+    for (const int events : {1, 10}) {
+        window->Pop1eClick();
+        const QPoint from = panelPoint(400, 200 + events); // apart, so no press makes a double-click
+        QTest::mousePress(handle(), Qt::RightButton, {}, from);
+        for (int i = 1; i <= events; ++i)
+            QTest::mouseMove(handle(), from + QPoint(40 * i / events, 0));
+        QTest::mouseRelease(handle(), Qt::RightButton, {}, from + QPoint(40, 0));
+        QTest::qWait(20);
+        EXPECT_FALSE(window->PopupMenu1->isVisible()) << events << " events";
+        EXPECT_EQ(opened.size(), 0) << events << " events";
+        EXPECT_EQ(view(), (View{-80, 150, 770, 14, -122, 0, 70, 200})) << events << " events";
+    }
+
+    // A click with a hand's tremor (within the slack, short of a pan step) opens it and moves nothing.
+    window->Pop1eClick();
+    QTest::mousePress(handle(), Qt::RightButton, {}, panelPoint(500, 300));
+    QTest::mouseMove(handle(), panelPoint(502, 301));
+    QTest::mouseRelease(handle(), Qt::RightButton, {}, panelPoint(501, 302));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->PopupMenu1->isVisible(); }, 2000));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(view(), kStartView);
+    window->PopupMenu1->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->PopupMenu1->isVisible(); }, 2000));
+
+    // The navigator's background, below its last control.
+    QPoint background;
+    for (int y = window->Panel2->height() - 2; y > 0 && background.isNull(); --y)
+        if (window->Panel2->childAt(QPoint(90, y)) == nullptr) background = QPoint(90, y);
+    ASSERT_FALSE(background.isNull());
+    QTest::mouseClick(window->Panel2, Qt::RightButton, {}, background);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->PopupMenu1->isVisible(); }, 2000));
+    EXPECT_EQ(opened.size(), 2);
+    window->PopupMenu1->hide();
+}
+
 TEST_F(NavigationWindowTest, WheelNotchZoomsOneStep) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     const QPoint at = panelPoint(500, 200);

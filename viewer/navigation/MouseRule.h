@@ -30,8 +30,9 @@ void MouseDown(float x, float y, TNavigationState& state);
 // one. True when a button acted, whether or not a whole step was reached.
 bool MouseMove(TMouseButtons held, float x, float y, TViewCamera& camera, TNavigationState& state);
 
-// A left click on the view, told apart from a drag: the press and every point the pointer moved
-// to while held stay within kClickSlackPx of the press (a hand's tremor, not a turn of the view).
+// A click on the view, told apart from a drag: the press and every point the pointer moved to while
+// held stay within kClickSlackPx of the press (a hand's tremor, not a turn or a pan of the view).
+// One gesture per button: the left click picks, the right click opens the context menu.
 inline constexpr int kClickSlackPx = 3;
 
 class TClickGesture {
