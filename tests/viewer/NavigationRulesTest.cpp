@@ -1,5 +1,6 @@
 // The navigation rules without a display: key steps, hold buttons and their ticks, the mouse rule,
 // the wheel, the up/down control, the presets, the window mode and the navigator move.
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "navigation/CameraSteps.h"
 #include "navigation/LayoutRule.h"
 #include "navigation/MouseRule.h"
+#include "navigation/NavigationTexts.h"
 #include "navigation/PresetViews.h"
 
 namespace {
@@ -349,6 +351,51 @@ TEST(MouseRule, AClickIsAPressAndReleaseThatNeverLeftTheSlack) {
     gesture.Press(5, 5);
     EXPECT_TRUE(gesture.Release(5, 5));
     EXPECT_FALSE(gesture.Release(5, 5)) << "one press, one click";
+}
+
+// ---- The help's mouse lines ----
+
+// What a drag of 40 px right and 10 px down did to the camera, in the help's words.
+std::string dragAction(TMouseButtons held) {
+    Start s;
+    MouseDown(100, 100, s.steps);
+    MouseMove(held, 140, 110, s.camera, s.steps);
+    const View before = kStartView, after = view(s.camera);
+    if (after.pitch != before.pitch || after.yaw != before.yaw) return "Rotação";
+    if (after.eyeZ != before.eyeZ) return "Zoom";
+    if (after.eyeX != before.eyeX || after.eyeY != before.eyeY) return "Arrasto";
+    return "nada";
+}
+
+// Each button's line in "Ajuda" says what that button's drag does by the mouse rule (the left
+// button turns, the right pans, the middle zooms); the wheel, the click that selects and the menu's
+// button have their lines too.
+TEST(HelpText, EachMouseLineSaysWhatThatButtonDoes) {
+    const QStringList lines = kNavigationHelp.split(QLatin1Char('\r'));
+    // What the lines starting with prefix say after it.
+    auto said = [&](const std::string& prefix) {
+        std::vector<std::string> rests;
+        for (const QString& line : lines)
+            if (line.startsWith(QString::fromStdString(prefix)))
+                rests.push_back(line.mid(QString::fromStdString(prefix).size()).toStdString());
+        return rests;
+    };
+    using Said = std::vector<std::string>;
+    struct Row {
+        const char* button;
+        TMouseButtons held;
+    };
+    const Row rows[] = {{"Esquerdo", {true, false, false}},
+                        {"Direito", {false, false, true}},
+                        {"Central", {false, true, false}}};
+    for (const Row& row : rows) {
+        const Said rests = said("- Botão " + std::string(row.button) + " do Mouse sobre o Divare -> ");
+        ASSERT_EQ(rests.size(), 1u) << row.button;
+        EXPECT_EQ(rests[0].substr(0, rests[0].find(' ')), dragAction(row.held)) << row.button;
+    }
+    EXPECT_EQ(said("- Roda do Mouse sobre o Divare -> "), Said{"Zoom [K][L]"});
+    EXPECT_EQ(said("- Clique do Botão Esquerdo sobre um Objeto -> "), Said{"Seleciona o Objeto"});
+    EXPECT_EQ(said("- Menu Auxiliar -> "), Said{"Botão Direito do Mouse sobre o Divare"});
 }
 
 // ---- Wheel ----

@@ -842,11 +842,13 @@ TEST_F(NavigationWindowTest, HelpMessageAndQuickHelpButton) {
     EXPECT_EQ(recorder.boxes[0].kind, QStringLiteral("message"));
     EXPECT_EQ(recorder.boxes[0].text,
               QStringLiteral("INFORMAÇÃO PARA NAVEGAÇÃO:\r\r"
-                             "- Botão Direito do Mouse sobre o Divare -> Rotação [Q][R][Z][C]\r"
-                             "- Botão Esquerdo do Mouse sobre o Divare -> Arrasto [A][D][W][X]\r"
+                             "- Botão Esquerdo do Mouse sobre o Divare -> Rotação [Q][R][Z][C]\r"
+                             "- Botão Direito do Mouse sobre o Divare -> Arrasto [A][D][W][X]\r"
                              "- Botão Central do Mouse sobre o Divare -> Zoom [K][L]\r"
+                             "- Roda do Mouse sobre o Divare -> Zoom [K][L]\r"
+                             "- Clique do Botão Esquerdo sobre um Objeto -> Seleciona o Objeto\r"
                              "  Na Navegação mantenha pressionado os botões ao clica-los\r\r"
-                             "- Menu Auxiliar -> Botão Esquerdo do Mouse sobre o Divare"));
+                             "- Menu Auxiliar -> Botão Direito do Mouse sobre o Divare"));
 
     const QPoint cursor = window->mapToGlobal(QPoint(300, 300));
     QCursor::setPos(cursor);
