@@ -330,7 +330,6 @@ void TFGrafico3DD::Pop1bClick() {
     else
         showNormal();
     SetItemCaption(*Pop1b, step.Pop1bCaption);
-    Pop1m->setEnabled(step.SaveEnabled);
     FullScreen = step.FullScreen;
     RequestFrame();
 }

@@ -471,17 +471,19 @@ TEST(PresetViews, AssignTheirFields) {
 
 // ---- Window mode and navigator ----
 
-TEST(WindowMode, ToggleAlternatesCaptionAndSaveItem) {
-    const TWindowModeStep on = WindowModeToggle(false);
-    EXPECT_TRUE(on.Maximise);
-    EXPECT_EQ(on.Pop1bCaption, QStringLiteral("Modo Tela: Normal"));
-    EXPECT_TRUE(on.SaveEnabled);
-    EXPECT_TRUE(on.FullScreen);
-    const TWindowModeStep off = WindowModeToggle(on.FullScreen);
-    EXPECT_FALSE(off.Maximise);
-    EXPECT_EQ(off.Pop1bCaption, QStringLiteral("Modo Tela: FullScreen"));
-    EXPECT_FALSE(off.SaveEnabled);
-    EXPECT_FALSE(off.FullScreen);
+TEST(WindowMode, ToggleAlternatesModeAndCaption) {
+    struct Row {
+        bool fullScreen; // before the toggle
+        bool maximise;
+        const char* caption;
+    };
+    const Row rows[] = {{false, true, "Modo Tela: Normal"}, {true, false, "Modo Tela: FullScreen"}};
+    for (const Row& row : rows) {
+        const TWindowModeStep step = WindowModeToggle(row.fullScreen);
+        EXPECT_EQ(step.Maximise, row.maximise) << row.fullScreen;
+        EXPECT_EQ(step.Pop1bCaption, QString::fromLatin1(row.caption)) << row.fullScreen;
+        EXPECT_EQ(step.FullScreen, !row.fullScreen) << row.fullScreen;
+    }
     EXPECT_EQ(NavigatorItemCaption(true), QStringLiteral("Esconde Navegador"));
     EXPECT_EQ(NavigatorItemCaption(false), QStringLiteral("Mostra Navegador"));
 }

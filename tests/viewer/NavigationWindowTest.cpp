@@ -233,7 +233,7 @@ TEST_F(NavigationWindowTest, F10AndF11ToggleOncePerPress) {
 
 TEST_F(NavigationWindowTest, FullScreenTogglesOnceFromEachOfItsFourInputs) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
-    EXPECT_TRUE(window->Pop1m->isEnabled()); // enabled at start, in normal mode
+    EXPECT_TRUE(window->Pop1m->isEnabled()); // enabled at start, and in either mode after every toggle
     const std::string inputs[] = {"F11", "SpeedButton14", "double-click", "menu item"};
     bool expected = false;
     for (const std::string& input : inputs) {
@@ -249,7 +249,7 @@ TEST_F(NavigationWindowTest, FullScreenTogglesOnceFromEachOfItsFourInputs) {
             EXPECT_EQ(ItemCaption(*window->Pop1b), expected ? QStringLiteral("Modo Tela: Normal")
                                                             : QStringLiteral("Modo Tela: FullScreen"))
                 << input;
-            EXPECT_EQ(window->Pop1m->isEnabled(), expected) << input;
+            EXPECT_TRUE(window->Pop1m->isEnabled()) << input << (expected ? " full screen" : " normal");
         }
     }
     EXPECT_EQ(window->SpeedButton14->text(), QStringLiteral("Tela Cheia"));
