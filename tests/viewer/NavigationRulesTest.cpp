@@ -446,6 +446,43 @@ TEST(UpDown, StepsByTenWithinTheRange) {
     EXPECT_EQ(UpDownStep(std::numeric_limits<int>::min(), false, range), -100);
 }
 
+// The difference editor never makes the eye-to-target difference (X, Y, Z) all zero: the step to it
+// is skipped in the arrow's direction, or not taken where the range ends.
+TEST(DifferenceStep, SkipsTheValueThatWouldZeroAllThree) {
+    const TUpDownRange normal;
+    struct Row {
+        const char* name;
+        std::int32_t x, y, z; // the camera's differences before the click
+        int index;            // the one being edited, 0..2 for X..Z
+        bool up;
+        TUpDownRange range;
+        int after;
+    };
+    const Row rows[] = {
+        {"Z down to 0 with X, Y zero goes on to -10", 0, 0, 10, 2, false, normal, -10},
+        {"Z up to 0 with X, Y zero goes on to 10", 0, 0, -10, 2, true, normal, 10},
+        {"X down to 0 with Y, Z zero goes on to -10", 10, 0, 0, 0, false, normal, -10},
+        {"Y up to 0 with X, Z zero goes on to 10", 0, -10, 0, 1, true, normal, 10},
+        {"Z to 0 is fine while Y is not zero", 0, 70, 10, 2, false, normal, 0},
+        {"Y to 0 is fine while Z is not zero", 0, 10, 200, 1, false, normal, 0},
+        {"Z to 0 is fine while X is not zero", 10, 0, 10, 2, false, normal, 0},
+        {"an ordinary step", 0, 70, 200, 2, true, normal, 210},
+        {"the top of the range", 0, 70, 300, 2, true, normal, 300},
+        {"no value beyond 0 downward: stays", 0, 0, 10, 2, false, {0, 300, 10}, 10},
+        {"no value beyond 0 upward: stays", 0, 0, -10, 2, true, {-100, 0, 10}, -10},
+        {"another increment skips by it", 0, 0, 5, 2, false, {-100, 300, 5}, -5},
+    };
+    for (const Row& row : rows) {
+        TViewCamera camera;
+        camera.TargetDiffX = row.x;
+        camera.TargetDiffY = row.y;
+        camera.TargetDiffZ = row.z;
+        const std::int32_t position[] = {row.x, row.y, row.z};
+        EXPECT_EQ(DifferenceStep(camera, row.index, position[row.index], row.up, row.range), row.after)
+            << row.name;
+    }
+}
+
 // ---- Presets ----
 
 TEST(PresetViews, AssignTheirFields) {

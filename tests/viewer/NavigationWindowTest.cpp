@@ -527,6 +527,43 @@ TEST_F(NavigationWindowTest, EditorStepsTheChosenDifferenceWithinItsRange) {
     EXPECT_EQ(editorTexts(), (QStringList{"-100", "70", "300"}));
 }
 
+// With X and Y at 0, the real arrows take Z past 0 both ways: the eye never sits on its target,
+// where the view has no direction and goes black.
+TEST_F(NavigationWindowTest, EditorArrowsSkipTheDifferenceThatZeroesAllThree) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    QTest::mouseClick(window->RadioGroup1Item1, Qt::LeftButton, {}, QPoint(6, 8));
+    for (int i = 0; i < 7; ++i) // Y from 70 to 0: Z still 200
+        QTest::mouseClick(window->UpDown1->DownArrow(), Qt::LeftButton);
+    ASSERT_EQ(window->TargetDiffY, 0);
+    QTest::mouseClick(window->RadioGroup1Item2, Qt::LeftButton, {}, QPoint(6, 8));
+    auto arrow = [&](bool up, int times) {
+        for (int i = 0; i < times; ++i) {
+            QTest::mouseClick(up ? window->UpDown1->UpArrow() : window->UpDown1->DownArrow(), Qt::LeftButton);
+            ASSERT_NE(view(), (View{20, 150, 770, 14, -122, 0, 0, 0})) << "all three zero";
+        }
+    };
+    arrow(false, 19);
+    EXPECT_EQ(window->TargetDiffZ, 10);
+    arrow(false, 1);
+    EXPECT_EQ(window->TargetDiffZ, -10);
+    EXPECT_EQ(editorTexts(), (QStringList{"0", "0", "-10"}));
+    EXPECT_EQ(window->UpDown1->Position(), -10); // the next click goes on from here
+    arrow(false, 1);
+    EXPECT_EQ(window->TargetDiffZ, -20);
+    arrow(true, 2);
+    EXPECT_EQ(window->TargetDiffZ, 10);
+    EXPECT_EQ(editorTexts(), (QStringList{"0", "0", "10"}));
+    EXPECT_EQ(window->UpDown1->Position(), 10);
+
+    // Once another difference is not zero, Z takes 0 like any value.
+    QTest::mouseClick(window->RadioGroup1Item0, Qt::LeftButton, {}, QPoint(6, 8));
+    arrow(true, 1);
+    QTest::mouseClick(window->RadioGroup1Item2, Qt::LeftButton, {}, QPoint(6, 8));
+    arrow(false, 1);
+    EXPECT_EQ(view(), (View{20, 150, 770, 14, -122, 10, 0, 0}));
+    EXPECT_EQ(editorTexts(), (QStringList{"10", "0", "0"}));
+}
+
 // ---- Presets ----
 
 TEST_F(NavigationWindowTest, VistaInicialRestoresEverythingIncludingTheEditor) {
