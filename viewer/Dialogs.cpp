@@ -8,6 +8,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,8 +22,28 @@
 
 namespace {
 
+// Room beside a caption in a window manager's title bar: the window's icon, minimise, maximise and
+// close (some 30 px each on common desktops) and the bar's margins.
+constexpr int kTitleBarControlsPx = 150;
+
+// The width a box needs for its title bar to show caption whole. Qt leaves room for the caption in
+// the box's own font plus 50 px; window managers draw it bold, often larger, beside their buttons,
+// and cut the rest ("KALDRO... inâmico").
+int captionedBoxWidth(const QString& caption) {
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    if (title.pointSizeF() > 0) title.setPointSizeF(title.pointSizeF() * 1.2);
+    return QFontMetrics(title).horizontalAdvance(caption) + kTitleBarControlsPx;
+}
+
 void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& caption) {
     QMessageBox box(icon, caption, WithUnixLineBreaks(text), QMessageBox::Ok, parent);
+    // The box fixes its own size from its layout when shown: a spacer across the layout is the way
+    // to a width of our own.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(captionedBoxWidth(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 

@@ -1,10 +1,12 @@
 // The program's own dialogs (Qt's, as the planner meets them) under Xvfb: the picture's save dialog
-// driven with real keys and clicks. Each modal dialog is answered by a timer, as a hand would.
+// driven with real keys and clicks, and the message boxes. Each modal dialog is answered by a timer,
+// as a hand would.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,25 +28,27 @@ struct TSeenBox {
     std::string caption, text;
 };
 
-// Opens the picture's save dialog through the Qt dialogs and plays hand on it: every message box
-// that opens is recorded and closed with its OK button, and the save dialog, once open, is handed to
-// the test's hand. The answer is the dialog's.
-class SaveDialogTest : public ::testing::Test {
+// Opens the program's dialogs (Qt's) and plays hand on them: every message box that opens is
+// recorded and closed with its OK button, and the save dialog, once open, is handed to the test's
+// hand. The answer is the dialog's.
+class QtDialogsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         InstallDialogs(nullptr); // Qt's dialogs, whatever a test before installed
-    }
-
-    QString ask(const std::function<void(QFileDialog&)>& hand) {
-        QTimer boxes; // its own timer: Qt fires no timer again while its handler runs
+        // Its own timer: Qt fires no timer again while its handler runs, and the save dialog's
+        // hand waits in its click while a box is open.
         QObject::connect(&boxes, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible()) return;
             seen.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
+            widths.push_back(box->width());
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         boxes.start(20);
+    }
+
+    QString ask(const std::function<void(QFileDialog&)>& hand) {
         QTimer dialogs;
         bool handed = false;
         QObject::connect(&dialogs, &QTimer::timeout, [&] {
@@ -101,10 +105,12 @@ class SaveDialogTest : public ::testing::Test {
     }
 
     QTemporaryDir folder;
+    QTimer boxes;
     std::vector<TSeenBox> seen;
+    std::vector<int> widths;
 };
 
-TEST_F(SaveDialogTest, TheChosenTypeGivesANameWithoutExtensionItsExtension) {
+TEST_F(QtDialogsTest, SaveDialogTheChosenTypeGivesANameWithoutExtensionItsExtension) {
     struct Row {
         const char* name;
         int downs; // the type: 0 Bitmap, 1 PNG, 2 JPEG
@@ -137,7 +143,7 @@ TEST_F(SaveDialogTest, TheChosenTypeGivesANameWithoutExtensionItsExtension) {
 
 // A name the system cannot take keeps "Salvar" enabled; "Salvar" then says why and the dialog stays
 // open for another name.
-TEST_F(SaveDialogTest, ANameTheSystemCannotTakeGetsABoxThatSaysWhy) {
+TEST_F(QtDialogsTest, SaveDialogANameTheSystemCannotTakeGetsABoxThatSaysWhy) {
     const std::string tooLong = "O nome do arquivo é longo demais (mais de 255 caracteres).";
     struct Row {
         const char* name;
@@ -175,6 +181,27 @@ TEST_F(SaveDialogTest, ANameTheSystemCannotTakeGetsABoxThatSaysWhy) {
         EXPECT_EQ(seen[0].caption, kApplicationTitle.toStdString()) << row.name;
         EXPECT_EQ(answer.toStdString(), (base + QStringLiteral("outra.bmp")).toStdString()) << row.name;
     }
+}
+
+// A message box is wide enough for a window manager to show its caption whole: the caption in a
+// bold title font, and the title bar's icon and buttons beside it (at least 25 px each).
+TEST_F(QtDialogsTest, AMessageBoxShowsItsCaptionWhole) {
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const int needed = QFontMetrics(title).horizontalAdvance(kApplicationTitle) + 4 * 25;
+    Dialogs().ShowMessage(QStringLiteral("KALDRO INFORMA:\r\rArquivo salvado com sucesso!"),
+                          kApplicationTitle);
+    Dialogs().ShowInformation(QStringLiteral("Ok."), kApplicationTitle);
+    Dialogs().ShowMessage(QStringLiteral("Ok."),
+                          QStringLiteral("KALDRO: Verificação do Cronograma de Obras"));
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_GE(widths[0], needed);
+    EXPECT_GE(widths[1], needed);
+    EXPECT_GE(widths[2], QFontMetrics(title).horizontalAdvance(
+                             QStringLiteral("KALDRO: Verificação do Cronograma de Obras")) +
+                             4 * 25);
+    EXPECT_EQ(seen[0].caption, kApplicationTitle.toStdString());
+    EXPECT_EQ(seen[0].text, "KALDRO INFORMA:\n\nArquivo salvado com sucesso!"); // lines broken for the box
 }
 
 } // namespace
