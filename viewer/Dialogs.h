@@ -15,7 +15,9 @@ class TDialogs {
     virtual void ShowInformation(const QString& text, const QString& caption) = 0;
     virtual void Beep() = 0;
     virtual void OpenUrl(const QString& url) = 0;
-    // The chosen file, or empty when the user cancelled.
+    // The chosen file, or empty when the user cancelled. A name typed without an extension takes
+    // the chosen file type's (FilterSuffix), else defaultSuffix; the program's dialog takes only
+    // names the system can (SaveNameProblem) and says why it refuses one.
     virtual QString AskSaveFileName(const QString& title, const QString& defaultName,
                                     const QString& defaultSuffix, const QString& filter) = 0;
 };

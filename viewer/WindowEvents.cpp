@@ -67,7 +67,8 @@ bool TWindowEvents::holdButtonEvent(QObject* watched, QEvent* event) {
     return false;
 }
 
-// The context-menu gesture: the right button's release, as on the desktop it comes from.
+// The context-menu gesture: the right button's release, as on the desktop it comes from. Over the
+// view only a click counts (panelEvent): a right drag pans.
 void TWindowEvents::popupOnRightRelease(const QMouseEvent& mouse) {
     if (mouse.button() == Qt::RightButton) window_.PopupMenu1->popup(mouse.globalPosition().toPoint());
 }
@@ -85,13 +86,16 @@ bool TWindowEvents::panelEvent(QEvent* event) {
     const QPoint at = mouse.position().toPoint();
     if (type == QEvent::MouseMove) {
         if (mouse.buttons() & Qt::LeftButton) panelClick_.Move(at.x(), at.y());
+        if (mouse.buttons() & Qt::RightButton) panelRightClick_.Move(at.x(), at.y());
         window_.Panel1MouseMove(mouse.buttons(), at.x(), at.y());
     } else if (type == QEvent::MouseButtonRelease) {
         if (mouse.button() == Qt::LeftButton && panelClick_.Release(at.x(), at.y()))
             window_.Panel1Click(at.x(), at.y());
-        popupOnRightRelease(mouse);
+        if (mouse.button() == Qt::RightButton && panelRightClick_.Release(at.x(), at.y()))
+            popupOnRightRelease(mouse);
     } else {
         if (mouse.button() == Qt::LeftButton) panelClick_.Press(at.x(), at.y());
+        if (mouse.button() == Qt::RightButton) panelRightClick_.Press(at.x(), at.y());
         window_.Panel1MouseDown(at.x(), at.y());
         if (type == QEvent::MouseButtonDblClick && mouse.button() == Qt::LeftButton) window_.Panel1DblClick();
     }

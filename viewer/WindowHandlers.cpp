@@ -258,8 +258,8 @@ void TFGrafico3DD::Timer4Timer() {
 void TFGrafico3DD::RadioGroup1Click() {
     differenceEditor_->ItemClicked();
 }
-void TFGrafico3DD::UpDown1Click(bool /*up: the position has already moved*/) {
-    differenceEditor_->Stepped();
+void TFGrafico3DD::UpDown1Click(bool up) {
+    differenceEditor_->Stepped(up);
 }
 
 // ---- Preset views, lights, shading, background ----
@@ -337,7 +337,6 @@ void TFGrafico3DD::Pop1bClick() {
     else
         showNormal();
     SetItemCaption(*Pop1b, step.Pop1bCaption);
-    Pop1m->setEnabled(step.SaveEnabled);
     FullScreen = step.FullScreen;
     RequestFrame();
 }

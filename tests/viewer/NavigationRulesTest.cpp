@@ -1,5 +1,6 @@
 // The navigation rules without a display: key steps, hold buttons and their ticks, the mouse rule,
 // the wheel, the up/down control, the presets, the window mode and the navigator move.
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "navigation/CameraSteps.h"
 #include "navigation/LayoutRule.h"
 #include "navigation/MouseRule.h"
+#include "navigation/NavigationTexts.h"
 #include "navigation/PresetViews.h"
 
 namespace {
@@ -171,16 +173,28 @@ TEST(MouseRule, MovesByTheHeldButtons) {
         {"left 25 right", {true, false, false}, 125, 100, 14, -119.5f, 20, 150, 770, 0},
         {"left and right rotate", {true, false, true}, 130, 80, 12, -119, 20, 150, 770, 0},
         {"all three rotate", {true, true, true}, 90, 110, 15, -123, 20, 150, 770, 0},
-        {"middle right zooms in", {false, true, false}, 101, 100, 14, -122, 20, 150, 760, -10},
-        {"middle far right is one step", {false, true, false}, 900, 100, 14, -122, 20, 150, 760, -10},
-        {"middle left zooms out", {false, true, false}, 99, 100, 14, -122, 20, 150, 780, 10},
-        {"middle straight up zooms out", {false, true, false}, 100, 40, 14, -122, 20, 150, 780, 10},
-        {"middle straight down zooms out", {false, true, false}, 100, 160, 14, -122, 20, 150, 780, 10},
-        {"middle and right zoom", {false, true, true}, 130, 100, 14, -122, 20, 150, 760, -10},
-        {"right pans right", {false, false, true}, 130, 110, 14, -122, 10, 150, 770, 0},
-        {"right pans left", {false, false, true}, 70, 110, 14, -122, 30, 150, 770, 0},
-        {"right pans down", {false, false, true}, 110, 130, 14, -122, 20, 160, 770, 0},
-        {"right pans up", {false, false, true}, 110, 70, 14, -122, 20, 140, 770, 0},
+        // Middle and right: one step of 10 per kDragStepPx (4 px) of the move.
+        {"middle right zooms in", {false, true, false}, 104, 100, 14, -122, 20, 150, 760, -10},
+        {"middle 3 px right is no step yet", {false, true, false}, 103, 100, 14, -122, 20, 150, 770, -10},
+        {"middle far right steps by the distance",
+         {false, true, false},
+         900,
+         100,
+         14,
+         -122,
+         20,
+         150,
+         -1230,
+         -10},
+        {"middle left zooms out", {false, true, false}, 96, 100, 14, -122, 20, 150, 780, 10},
+        {"middle straight up zooms out", {false, true, false}, 100, 40, 14, -122, 20, 150, 920, 10},
+        {"middle straight down zooms out", {false, true, false}, 100, 160, 14, -122, 20, 150, 920, 10},
+        {"middle right by the larger distance", {false, true, false}, 110, 121, 14, -122, 20, 150, 720, -10},
+        {"middle and right zoom", {false, true, true}, 130, 100, 14, -122, 20, 150, 700, -10},
+        {"right pans right", {false, false, true}, 130, 110, 14, -122, -50, 150, 770, 0},
+        {"right pans left", {false, false, true}, 70, 110, 14, -122, 90, 150, 770, 0},
+        {"right pans down", {false, false, true}, 110, 130, 14, -122, 20, 220, 770, 0},
+        {"right pans up", {false, false, true}, 110, 70, 14, -122, 20, 80, 770, 0},
         {"right equal distances go vertically down",
          {false, false, true},
          120,
@@ -188,11 +202,12 @@ TEST(MouseRule, MovesByTheHeldButtons) {
          14,
          -122,
          20,
-         160,
+         200,
          770,
          0},
-        {"right equal distances up", {false, false, true}, 80, 80, 14, -122, 20, 140, 770, 0},
-        {"right no move goes up", {false, false, true}, 100, 100, 14, -122, 20, 140, 770, 0},
+        {"right equal distances up", {false, false, true}, 80, 80, 14, -122, 20, 100, 770, 0},
+        {"right 3 px is no step yet", {false, false, true}, 103, 101, 14, -122, 20, 150, 770, 0},
+        {"right no move is no step", {false, false, true}, 100, 100, 14, -122, 20, 150, 770, 0},
     };
     for (const Row& row : rows) {
         Start s;
@@ -204,6 +219,96 @@ TEST(MouseRule, MovesByTheHeldButtons) {
         EXPECT_EQ(s.steps.LastMouseX, row.toX) << row.name;
         EXPECT_EQ(s.steps.LastMouseY, row.toY) << row.name;
     }
+}
+
+// A fast drag (few movement events) and a slow one (many) over the same path end at the same view:
+// the middle and right drags step by the distance travelled, not once per event.
+TEST(MouseRule, MiddleAndRightDragsEndAtTheSameViewWhateverTheEvents) {
+    using Points = std::vector<std::pair<float, float>>;
+    // Every point from (100, 100) one pixel at a time along the straight lines through corners.
+    auto pixelByPixel = [](const Points& corners) {
+        Points points;
+        std::pair<float, float> at{100, 100};
+        for (const auto& corner : corners) {
+            while (at != corner) {
+                at.first += (corner.first > at.first) - (corner.first < at.first);
+                at.second += (corner.second > at.second) - (corner.second < at.second);
+                points.push_back(at);
+            }
+        }
+        return points;
+    };
+    struct Path {
+        const char* name;
+        Points points; // the moves after the press at (100, 100)
+    };
+    struct Group {
+        const char* name;
+        TMouseButtons held;
+        View after; // where every path of the group ends
+        std::vector<Path> paths;
+    };
+    const TMouseButtons middle{false, true, false}, right{false, false, true};
+    const Group groups[] = {
+        {"middle 40 px right: 10 steps in",
+         middle,
+         {20, 150, 670, 14, -122, 0, 70, 200},
+         {{"one event of 40 px", {{140, 100}}},
+          {"ten of 4 px",
+           {{104, 100},
+            {108, 100},
+            {112, 100},
+            {116, 100},
+            {120, 100},
+            {124, 100},
+            {128, 100},
+            {132, 100},
+            {136, 100},
+            {140, 100}}},
+          {"uneven", {{101, 100}, {103, 100}, {110, 100}, {123, 100}, {137, 100}, {140, 100}}},
+          {"pixel by pixel", pixelByPixel({{140, 100}})},
+          {"back and forth", {{130, 100}, {121, 100}, {127, 100}, {118, 100}, {140, 100}}},
+          {"back and forth past the press", {{97, 100}, {150, 100}, {140, 100}}}}},
+        {"middle 40 px left or up: 10 steps out",
+         middle,
+         {20, 150, 870, 14, -122, 0, 70, 200},
+         {{"left in one event", {{60, 100}}},
+          {"up in one event", {{100, 60}}},
+          {"left then up", {{77, 100}, {80, 100}, {80, 83}, {80, 80}}},
+          {"left then up pixel by pixel", pixelByPixel({{80, 100}, {80, 80}})}}},
+        {"right 40 px along x, 20 down: the model follows along x",
+         right,
+         {-80, 150, 770, 14, -122, 0, 70, 200},
+         {{"one event", {{140, 120}}},
+          {"four even", {{110, 105}, {120, 110}, {130, 115}, {140, 120}}},
+          {"uneven", {{106, 103}, {118, 109}, {140, 120}}},
+          {"back and forth", {{150, 125}, {144, 122}, {146, 123}, {140, 120}}}}},
+        {"right 40 px right, then 20 px down",
+         right,
+         {-80, 200, 770, 14, -122, 0, 70, 200},
+         {{"two events", {{140, 100}, {140, 120}}},
+          {"uneven", {{113, 100}, {131, 100}, {140, 100}, {140, 103}, {140, 111}, {140, 120}}},
+          {"pixel by pixel", pixelByPixel({{140, 100}, {140, 120}})},
+          {"up and down again", {{140, 100}, {140, 90}, {140, 120}}}}},
+    };
+    for (const Group& group : groups) {
+        for (const Path& path : group.paths) {
+            Start s;
+            MouseDown(100, 100, s.steps);
+            for (const auto& [x, y] : path.points)
+                EXPECT_TRUE(MouseMove(group.held, x, y, s.camera, s.steps))
+                    << group.name << ", " << path.name;
+            EXPECT_EQ(view(s.camera), group.after)
+                << group.name << ", " << path.name << ": " << text(view(s.camera));
+        }
+    }
+    // A press starts a new drag: what the last one left short of a step does not carry over.
+    Start s;
+    MouseDown(100, 100, s.steps);
+    MouseMove(right, 103, 100, s.camera, s.steps);
+    MouseDown(100, 100, s.steps);
+    MouseMove(right, 103, 100, s.camera, s.steps);
+    EXPECT_EQ(view(s.camera), kStartView);
 }
 
 TEST(MouseRule, NoButtonChangesNothingAndTheNextDragStartsAtThePress) {
@@ -246,6 +351,51 @@ TEST(MouseRule, AClickIsAPressAndReleaseThatNeverLeftTheSlack) {
     gesture.Press(5, 5);
     EXPECT_TRUE(gesture.Release(5, 5));
     EXPECT_FALSE(gesture.Release(5, 5)) << "one press, one click";
+}
+
+// ---- The help's mouse lines ----
+
+// What a drag of 40 px right and 10 px down did to the camera, in the help's words.
+std::string dragAction(TMouseButtons held) {
+    Start s;
+    MouseDown(100, 100, s.steps);
+    MouseMove(held, 140, 110, s.camera, s.steps);
+    const View before = kStartView, after = view(s.camera);
+    if (after.pitch != before.pitch || after.yaw != before.yaw) return "Rotação";
+    if (after.eyeZ != before.eyeZ) return "Zoom";
+    if (after.eyeX != before.eyeX || after.eyeY != before.eyeY) return "Arrasto";
+    return "nada";
+}
+
+// Each button's line in "Ajuda" says what that button's drag does by the mouse rule (the left
+// button turns, the right pans, the middle zooms); the wheel, the click that selects and the menu's
+// button have their lines too.
+TEST(HelpText, EachMouseLineSaysWhatThatButtonDoes) {
+    const QStringList lines = kNavigationHelp.split(QLatin1Char('\r'));
+    // What the lines starting with prefix say after it.
+    auto said = [&](const std::string& prefix) {
+        std::vector<std::string> rests;
+        for (const QString& line : lines)
+            if (line.startsWith(QString::fromStdString(prefix)))
+                rests.push_back(line.mid(QString::fromStdString(prefix).size()).toStdString());
+        return rests;
+    };
+    using Said = std::vector<std::string>;
+    struct Row {
+        const char* button;
+        TMouseButtons held;
+    };
+    const Row rows[] = {{"Esquerdo", {true, false, false}},
+                        {"Direito", {false, false, true}},
+                        {"Central", {false, true, false}}};
+    for (const Row& row : rows) {
+        const Said rests = said("- Botão " + std::string(row.button) + " do Mouse sobre o Divare -> ");
+        ASSERT_EQ(rests.size(), 1u) << row.button;
+        EXPECT_EQ(rests[0].substr(0, rests[0].find(' ')), dragAction(row.held)) << row.button;
+    }
+    EXPECT_EQ(said("- Roda do Mouse sobre o Divare -> "), Said{"Zoom [K][L]"});
+    EXPECT_EQ(said("- Clique do Botão Esquerdo sobre um Objeto -> "), Said{"Seleciona o Objeto"});
+    EXPECT_EQ(said("- Menu Auxiliar -> "), Said{"Botão Direito do Mouse sobre o Divare"});
 }
 
 // ---- Wheel ----
@@ -296,6 +446,43 @@ TEST(UpDown, StepsByTenWithinTheRange) {
     EXPECT_EQ(UpDownStep(std::numeric_limits<int>::min(), false, range), -100);
 }
 
+// The difference editor never makes the eye-to-target difference (X, Y, Z) all zero: the step to it
+// is skipped in the arrow's direction, or not taken where the range ends.
+TEST(DifferenceStep, SkipsTheValueThatWouldZeroAllThree) {
+    const TUpDownRange normal;
+    struct Row {
+        const char* name;
+        std::int32_t x, y, z; // the camera's differences before the click
+        int index;            // the one being edited, 0..2 for X..Z
+        bool up;
+        TUpDownRange range;
+        int after;
+    };
+    const Row rows[] = {
+        {"Z down to 0 with X, Y zero goes on to -10", 0, 0, 10, 2, false, normal, -10},
+        {"Z up to 0 with X, Y zero goes on to 10", 0, 0, -10, 2, true, normal, 10},
+        {"X down to 0 with Y, Z zero goes on to -10", 10, 0, 0, 0, false, normal, -10},
+        {"Y up to 0 with X, Z zero goes on to 10", 0, -10, 0, 1, true, normal, 10},
+        {"Z to 0 is fine while Y is not zero", 0, 70, 10, 2, false, normal, 0},
+        {"Y to 0 is fine while Z is not zero", 0, 10, 200, 1, false, normal, 0},
+        {"Z to 0 is fine while X is not zero", 10, 0, 10, 2, false, normal, 0},
+        {"an ordinary step", 0, 70, 200, 2, true, normal, 210},
+        {"the top of the range", 0, 70, 300, 2, true, normal, 300},
+        {"no value beyond 0 downward: stays", 0, 0, 10, 2, false, {0, 300, 10}, 10},
+        {"no value beyond 0 upward: stays", 0, 0, -10, 2, true, {-100, 0, 10}, -10},
+        {"another increment skips by it", 0, 0, 5, 2, false, {-100, 300, 5}, -5},
+    };
+    for (const Row& row : rows) {
+        TViewCamera camera;
+        camera.TargetDiffX = row.x;
+        camera.TargetDiffY = row.y;
+        camera.TargetDiffZ = row.z;
+        const std::int32_t position[] = {row.x, row.y, row.z};
+        EXPECT_EQ(DifferenceStep(camera, row.index, position[row.index], row.up, row.range), row.after)
+            << row.name;
+    }
+}
+
 // ---- Presets ----
 
 TEST(PresetViews, AssignTheirFields) {
@@ -321,17 +508,19 @@ TEST(PresetViews, AssignTheirFields) {
 
 // ---- Window mode and navigator ----
 
-TEST(WindowMode, ToggleAlternatesCaptionAndSaveItem) {
-    const TWindowModeStep on = WindowModeToggle(false);
-    EXPECT_TRUE(on.Maximise);
-    EXPECT_EQ(on.Pop1bCaption, QStringLiteral("Modo Tela: Normal"));
-    EXPECT_TRUE(on.SaveEnabled);
-    EXPECT_TRUE(on.FullScreen);
-    const TWindowModeStep off = WindowModeToggle(on.FullScreen);
-    EXPECT_FALSE(off.Maximise);
-    EXPECT_EQ(off.Pop1bCaption, QStringLiteral("Modo Tela: FullScreen"));
-    EXPECT_FALSE(off.SaveEnabled);
-    EXPECT_FALSE(off.FullScreen);
+TEST(WindowMode, ToggleAlternatesModeAndCaption) {
+    struct Row {
+        bool fullScreen; // before the toggle
+        bool maximise;
+        const char* caption;
+    };
+    const Row rows[] = {{false, true, "Modo Tela: Normal"}, {true, false, "Modo Tela: FullScreen"}};
+    for (const Row& row : rows) {
+        const TWindowModeStep step = WindowModeToggle(row.fullScreen);
+        EXPECT_EQ(step.Maximise, row.maximise) << row.fullScreen;
+        EXPECT_EQ(step.Pop1bCaption, QString::fromLatin1(row.caption)) << row.fullScreen;
+        EXPECT_EQ(step.FullScreen, !row.fullScreen) << row.fullScreen;
+    }
     EXPECT_EQ(NavigatorItemCaption(true), QStringLiteral("Esconde Navegador"));
     EXPECT_EQ(NavigatorItemCaption(false), QStringLiteral("Mostra Navegador"));
 }

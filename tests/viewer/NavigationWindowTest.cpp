@@ -233,7 +233,7 @@ TEST_F(NavigationWindowTest, F10AndF11ToggleOncePerPress) {
 
 TEST_F(NavigationWindowTest, FullScreenTogglesOnceFromEachOfItsFourInputs) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
-    EXPECT_TRUE(window->Pop1m->isEnabled()); // enabled at start, in normal mode
+    EXPECT_TRUE(window->Pop1m->isEnabled()); // enabled at start, and in either mode after every toggle
     const std::string inputs[] = {"F11", "SpeedButton14", "double-click", "menu item"};
     bool expected = false;
     for (const std::string& input : inputs) {
@@ -249,7 +249,7 @@ TEST_F(NavigationWindowTest, FullScreenTogglesOnceFromEachOfItsFourInputs) {
             EXPECT_EQ(ItemCaption(*window->Pop1b), expected ? QStringLiteral("Modo Tela: Normal")
                                                             : QStringLiteral("Modo Tela: FullScreen"))
                 << input;
-            EXPECT_EQ(window->Pop1m->isEnabled(), expected) << input;
+            EXPECT_TRUE(window->Pop1m->isEnabled()) << input << (expected ? " full screen" : " normal");
         }
     }
     EXPECT_EQ(window->SpeedButton14->text(), QStringLiteral("Tela Cheia"));
@@ -273,10 +273,10 @@ TEST_F(NavigationWindowTest, DragsWithEachButtonAndWithTwo) {
     };
     const Row rows[] = {
         {"left", Qt::LeftButton, {425, 200}, {20, 150, 770, 14, -119.5f, 0, 70, 200}},
-        {"middle right zooms in", Qt::MiddleButton, {410, 200}, {20, 150, 760, 14, -122, 0, 70, 200}},
-        {"middle up zooms out", Qt::MiddleButton, {400, 150}, {20, 150, 780, 14, -122, 0, 70, 200}},
-        {"right pans", Qt::RightButton, {430, 210}, {10, 150, 770, 14, -122, 0, 70, 200}},
-        {"right equal goes vertical", Qt::RightButton, {420, 220}, {20, 160, 770, 14, -122, 0, 70, 200}},
+        {"middle right zooms in", Qt::MiddleButton, {410, 200}, {20, 150, 750, 14, -122, 0, 70, 200}},
+        {"middle up zooms out", Qt::MiddleButton, {400, 150}, {20, 150, 890, 14, -122, 0, 70, 200}},
+        {"right pans", Qt::RightButton, {430, 210}, {-50, 150, 770, 14, -122, 0, 70, 200}},
+        {"right equal goes vertical", Qt::RightButton, {420, 220}, {20, 200, 770, 14, -122, 0, 70, 200}},
         {"left and right rotate",
          Qt::LeftButton | Qt::RightButton,
          {430, 180},
@@ -284,7 +284,7 @@ TEST_F(NavigationWindowTest, DragsWithEachButtonAndWithTwo) {
         {"middle and right zoom",
          Qt::MiddleButton | Qt::RightButton,
          {430, 180},
-         {20, 150, 760, 14, -122, 0, 70, 200}},
+         {20, 150, 700, 14, -122, 0, 70, 200}},
         {"no button", Qt::NoButton, {430, 180}, kStartView},
     };
     for (const Row& row : rows) {
@@ -293,6 +293,21 @@ TEST_F(NavigationWindowTest, DragsWithEachButtonAndWithTwo) {
         panelMouse(QEvent::MouseMove, row.to, Qt::NoButton, row.held);
         EXPECT_EQ(view(), row.after) << row.name;
         panelMouse(QEvent::MouseButtonRelease, row.to, Qt::LeftButton, Qt::NoButton);
+    }
+}
+
+// The middle drag through the real window: 40 px to the right zoom in by 10 steps whether the
+// window system delivers the move as one event (a fast hand) or as many (a slow one).
+TEST_F(NavigationWindowTest, AFastMiddleDragZoomsAsFarAsASlowOne) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    for (const int events : {1, 3, 10, 40}) {
+        window->Pop1eClick();
+        const QPoint from = panelPoint(400, 200 + events); // apart, so no press makes a double-click
+        QTest::mousePress(handle(), Qt::MiddleButton, {}, from);
+        for (int i = 1; i <= events; ++i)
+            QTest::mouseMove(handle(), from + QPoint(40 * i / events, 0));
+        QTest::mouseRelease(handle(), Qt::MiddleButton, {}, from + QPoint(40, 0));
+        EXPECT_EQ(view(), (View{20, 150, 670, 14, -122, 0, 70, 200})) << events << " events";
     }
 }
 
@@ -307,6 +322,46 @@ TEST_F(NavigationWindowTest, RightReleaseOpensTheMenuOnce) {
     window->PopupMenu1->hide();
     QTest::mouseClick(handle(), Qt::LeftButton, {}, panelPoint(500, 200));
     EXPECT_EQ(opened.size(), 1);
+}
+
+// The context menu opens on a right click over the view, never after a right drag, which pans. A
+// right click on the navigator's background opens it as well.
+TEST_F(NavigationWindowTest, ARightClickOpensTheMenuAndARightDragPansInstead) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    QSignalSpy opened(window->PopupMenu1, &QMenu::aboutToShow);
+    for (const int events : {1, 10}) {
+        window->Pop1eClick();
+        const QPoint from = panelPoint(400, 200 + events); // apart, so no press makes a double-click
+        QTest::mousePress(handle(), Qt::RightButton, {}, from);
+        for (int i = 1; i <= events; ++i)
+            QTest::mouseMove(handle(), from + QPoint(40 * i / events, 0));
+        QTest::mouseRelease(handle(), Qt::RightButton, {}, from + QPoint(40, 0));
+        QTest::qWait(20);
+        EXPECT_FALSE(window->PopupMenu1->isVisible()) << events << " events";
+        EXPECT_EQ(opened.size(), 0) << events << " events";
+        EXPECT_EQ(view(), (View{-80, 150, 770, 14, -122, 0, 70, 200})) << events << " events";
+    }
+
+    // A click with a hand's tremor (within the slack, short of a pan step) opens it and moves nothing.
+    window->Pop1eClick();
+    QTest::mousePress(handle(), Qt::RightButton, {}, panelPoint(500, 300));
+    QTest::mouseMove(handle(), panelPoint(502, 301));
+    QTest::mouseRelease(handle(), Qt::RightButton, {}, panelPoint(501, 302));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->PopupMenu1->isVisible(); }, 2000));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(view(), kStartView);
+    window->PopupMenu1->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->PopupMenu1->isVisible(); }, 2000));
+
+    // The navigator's background, below its last control.
+    QPoint background;
+    for (int y = window->Panel2->height() - 2; y > 0 && background.isNull(); --y)
+        if (window->Panel2->childAt(QPoint(90, y)) == nullptr) background = QPoint(90, y);
+    ASSERT_FALSE(background.isNull());
+    QTest::mouseClick(window->Panel2, Qt::RightButton, {}, background);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->PopupMenu1->isVisible(); }, 2000));
+    EXPECT_EQ(opened.size(), 2);
+    window->PopupMenu1->hide();
 }
 
 TEST_F(NavigationWindowTest, WheelNotchZoomsOneStep) {
@@ -470,6 +525,43 @@ TEST_F(NavigationWindowTest, EditorStepsTheChosenDifferenceWithinItsRange) {
         QTest::mouseClick(window->UpDown1->DownArrow(), Qt::LeftButton);
     EXPECT_EQ(window->TargetDiffX, -100);
     EXPECT_EQ(editorTexts(), (QStringList{"-100", "70", "300"}));
+}
+
+// With X and Y at 0, the real arrows take Z past 0 both ways: the eye never sits on its target,
+// where the view has no direction and goes black.
+TEST_F(NavigationWindowTest, EditorArrowsSkipTheDifferenceThatZeroesAllThree) {
+    ASSERT_NO_FATAL_FAILURE(openAndLoad());
+    QTest::mouseClick(window->RadioGroup1Item1, Qt::LeftButton, {}, QPoint(6, 8));
+    for (int i = 0; i < 7; ++i) // Y from 70 to 0: Z still 200
+        QTest::mouseClick(window->UpDown1->DownArrow(), Qt::LeftButton);
+    ASSERT_EQ(window->TargetDiffY, 0);
+    QTest::mouseClick(window->RadioGroup1Item2, Qt::LeftButton, {}, QPoint(6, 8));
+    auto arrow = [&](bool up, int times) {
+        for (int i = 0; i < times; ++i) {
+            QTest::mouseClick(up ? window->UpDown1->UpArrow() : window->UpDown1->DownArrow(), Qt::LeftButton);
+            ASSERT_NE(view(), (View{20, 150, 770, 14, -122, 0, 0, 0})) << "all three zero";
+        }
+    };
+    arrow(false, 19);
+    EXPECT_EQ(window->TargetDiffZ, 10);
+    arrow(false, 1);
+    EXPECT_EQ(window->TargetDiffZ, -10);
+    EXPECT_EQ(editorTexts(), (QStringList{"0", "0", "-10"}));
+    EXPECT_EQ(window->UpDown1->Position(), -10); // the next click goes on from here
+    arrow(false, 1);
+    EXPECT_EQ(window->TargetDiffZ, -20);
+    arrow(true, 2);
+    EXPECT_EQ(window->TargetDiffZ, 10);
+    EXPECT_EQ(editorTexts(), (QStringList{"0", "0", "10"}));
+    EXPECT_EQ(window->UpDown1->Position(), 10);
+
+    // Once another difference is not zero, Z takes 0 like any value.
+    QTest::mouseClick(window->RadioGroup1Item0, Qt::LeftButton, {}, QPoint(6, 8));
+    arrow(true, 1);
+    QTest::mouseClick(window->RadioGroup1Item2, Qt::LeftButton, {}, QPoint(6, 8));
+    arrow(false, 1);
+    EXPECT_EQ(view(), (View{20, 150, 770, 14, -122, 10, 0, 0}));
+    EXPECT_EQ(editorTexts(), (QStringList{"10", "0", "0"}));
 }
 
 // ---- Presets ----
@@ -789,11 +881,13 @@ TEST_F(NavigationWindowTest, HelpMessageAndQuickHelpButton) {
     EXPECT_EQ(recorder.boxes[0].kind, QStringLiteral("message"));
     EXPECT_EQ(recorder.boxes[0].text,
               QStringLiteral("INFORMAÇÃO PARA NAVEGAÇÃO:\r\r"
-                             "- Botão Direito do Mouse sobre o Divare -> Rotação [Q][R][Z][C]\r"
-                             "- Botão Esquerdo do Mouse sobre o Divare -> Arrasto [A][D][W][X]\r"
+                             "- Botão Esquerdo do Mouse sobre o Divare -> Rotação [Q][R][Z][C]\r"
+                             "- Botão Direito do Mouse sobre o Divare -> Arrasto [A][D][W][X]\r"
                              "- Botão Central do Mouse sobre o Divare -> Zoom [K][L]\r"
+                             "- Roda do Mouse sobre o Divare -> Zoom [K][L]\r"
+                             "- Clique do Botão Esquerdo sobre um Objeto -> Seleciona o Objeto\r"
                              "  Na Navegação mantenha pressionado os botões ao clica-los\r\r"
-                             "- Menu Auxiliar -> Botão Esquerdo do Mouse sobre o Divare"));
+                             "- Menu Auxiliar -> Botão Direito do Mouse sobre o Divare"));
 
     const QPoint cursor = window->mapToGlobal(QPoint(300, 300));
     QCursor::setPos(cursor);

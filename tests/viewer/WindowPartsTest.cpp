@@ -104,7 +104,7 @@ TEST(DifferenceEditorTest, ChosenItemFollowsTheArrowsAndResetPutsTheStartBack) {
     EXPECT_FALSE(upDown->isHidden());
     for (int i = 0; i < 12; ++i) { // past the end of the range
         upDown->UpArrow()->click();
-        editor.Stepped();
+        editor.Stepped(true);
     }
     EXPECT_EQ(camera.TargetDiffZ, 300);
     EXPECT_EQ(items[2]->text(), QStringLiteral("300"));

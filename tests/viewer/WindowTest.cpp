@@ -155,8 +155,9 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
     EXPECT_EQ(window->Memo1->toPlainText(),
               QStringLiteral(
                   "Dicas sobre o Mouse:\n\n- Clique e arraste sobre o \nmodelo e poderá obter um \n"
-                  "giro dinâmico em varias \ndireções:\n- Bt Direito -> Rotação\n- Bt Central -> Zoom +/-\n"
-                  "- Bt Esquerdo -> Translação\n\n-- Duplo Clique -> Alterna\n   entre Modos Normal ou \n"
+                  "giro dinâmico em varias \ndireções:\n- Bt Esquerdo -> Rotação\n- Bt Central -> Zoom +/-\n"
+                  "- Bt Direito -> Translação\n- Roda -> Zoom +/-\n- Clique Bt Esq. -> Seleção\n"
+                  "\n-- Duplo Clique -> Alterna\n   entre Modos Normal ou \n"
                   "   Tela Cheia =   [F11]"));
     EXPECT_EQ(window->GroupBox1->title(), QStringLiteral(" Show/Hide Objects:  "));
     EXPECT_EQ(window->GroupBox2->title(), QStringLiteral("Show/Hide Structures:  "));

@@ -122,3 +122,14 @@ int UpDownStep(int position, bool up, const TUpDownRange& range) {
     const long long next = static_cast<long long>(position) + (up ? range.Increment : -range.Increment);
     return static_cast<int>(std::clamp<long long>(next, range.Minimum, range.Maximum));
 }
+
+int DifferenceStep(const TViewCamera& camera, int index, int position, bool up, const TUpDownRange& range) {
+    const std::int32_t differences[] = {camera.TargetDiffX, camera.TargetDiffY, camera.TargetDiffZ};
+    bool othersZero = true;
+    for (int i = 0; i < 3; ++i)
+        if (i != index && differences[i] != 0) othersZero = false;
+    const int next = UpDownStep(position, up, range);
+    if (next != 0 || !othersZero) return next;
+    const int beyond = UpDownStep(next, up, range);
+    return beyond != next ? beyond : position;
+}

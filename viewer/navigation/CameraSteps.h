@@ -44,3 +44,8 @@ struct TUpDownRange {
     int Increment = 10;
 };
 int UpDownStep(int position, bool up, const TUpDownRange& range);
+// One arrow click of the difference editor on the difference index (0, 1, 2: TargetDiffX, Y, Z)
+// that now holds position: one UpDownStep, except that a step making all three differences zero
+// (the eye on its target: no viewing direction, a black view) goes on to the next value in the
+// same direction, or is not taken when the range has none.
+int DifferenceStep(const TViewCamera& camera, int index, int position, bool up, const TUpDownRange& range);

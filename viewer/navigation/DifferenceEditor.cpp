@@ -21,12 +21,17 @@ void TDifferenceEditor::ItemClicked() {
     if (upDown_.isHidden()) upDown_.show();
 }
 
-void TDifferenceEditor::Stepped() {
+void TDifferenceEditor::Stepped(bool up) {
     std::int32_t* differences[] = {&camera_.TargetDiffX, &camera_.TargetDiffY, &camera_.TargetDiffZ};
     const int index = ChosenIndex();
     if (index < 0) return;
-    items_[static_cast<std::size_t>(index)]->setText(QString::number(upDown_.Position()));
-    *differences[index] = upDown_.Position();
+    QRadioButton* item = items_[static_cast<std::size_t>(index)];
+    // The control moved by one plain step already; the item shows where it stood before, as
+    // ItemClicked and every step keep them together.
+    const int position = DifferenceStep(camera_, index, item->text().toInt(), up, upDown_.Range());
+    upDown_.SetPosition(position);
+    item->setText(QString::number(position));
+    *differences[index] = position;
     requestFrame_();
 }
 

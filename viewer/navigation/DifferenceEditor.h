@@ -23,8 +23,9 @@ class TDifferenceEditor : public QObject {
 
     // An item was chosen: UpDown1 takes its value and shows.
     void ItemClicked();
-    // An arrow was clicked (the position has already moved): the chosen item and difference follow.
-    void Stepped();
+    // An arrow was clicked: the chosen item, the difference and the control take the step from the
+    // value shown (DifferenceStep: never all three differences zero).
+    void Stepped(bool up);
     // "Vista Inicial": the texts "0", "70", "200", no item chosen, UpDown1 hidden.
     void Reset();
     // The chosen item, -1 for none.

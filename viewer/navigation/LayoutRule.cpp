@@ -3,8 +3,8 @@
 #include <algorithm>
 
 TWindowModeStep WindowModeToggle(bool fullScreen) {
-    if (!fullScreen) return {true, QStringLiteral("Modo Tela: Normal"), true, true};
-    return {false, QStringLiteral("Modo Tela: FullScreen"), false, false};
+    if (!fullScreen) return {true, QStringLiteral("Modo Tela: Normal"), true};
+    return {false, QStringLiteral("Modo Tela: FullScreen"), false};
 }
 
 QString NavigatorItemCaption(bool visible) {

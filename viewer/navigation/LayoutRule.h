@@ -4,11 +4,11 @@
 
 #include <QString>
 
-// One toggle of the full-screen mode from the current FullScreen value.
+// One toggle of the full-screen mode from the current FullScreen value. "Salvar Imagem..." stays
+// enabled in both modes: the picture comes from the view's own framebuffer, whatever the window's size.
 struct TWindowModeStep {
     bool Maximise;        // show maximised (true) or in the normal size and place (false)
     QString Pop1bCaption; // names the mode the next toggle switches to
-    bool SaveEnabled;     // "Salvar Imagem..."
     bool FullScreen;      // the new value
 };
 TWindowModeStep WindowModeToggle(bool fullScreen);

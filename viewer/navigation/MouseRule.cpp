@@ -1,27 +1,50 @@
 #include "navigation/MouseRule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+namespace {
+
+// The steps of kDragStepPx between two travels: the change of the travel's whole steps, rounded
+// toward zero so that a short move either way from the press takes no step.
+int stepsBetween(double before, double after) {
+    return static_cast<int>(std::trunc(after / kDragStepPx) - std::trunc(before / kDragStepPx));
+}
+
+// Adds distance to a travel and says how many steps that crossed.
+int travel(double& total, double distance) {
+    const double before = total;
+    total += distance;
+    return stepsBetween(before, total);
+}
+
+} // namespace
 
 void MouseDown(float x, float y, TNavigationState& state) {
     state.LastMouseX = x;
     state.LastMouseY = y;
+    state.ZoomTravel = 0;
+    state.PanTravelX = 0;
+    state.PanTravelY = 0;
 }
 
 bool MouseMove(TMouseButtons held, float x, float y, TViewCamera& camera, TNavigationState& state) {
+    const float dx = x - state.LastMouseX;
+    const float dy = y - state.LastMouseY;
     if (held.Left) {
-        camera.Pitch += (y - state.LastMouseY) / 10;
-        camera.Yaw += (x - state.LastMouseX) / 10;
+        camera.Pitch += dy / 10;
+        camera.Yaw += dx / 10;
     } else if (held.Middle) {
-        state.ZoomStep = x > state.LastMouseX ? -10.0f : 10.0f;
-        camera.EyeZ += state.ZoomStep;
+        const bool in = dx > 0;
+        state.ZoomStep = in ? -10.0f : 10.0f;
+        const double distance = std::max(std::fabs(dx), std::fabs(dy));
+        camera.EyeZ -= 10.0f * static_cast<float>(travel(state.ZoomTravel, in ? distance : -distance));
     } else if (held.Right) {
-        const float dx = x - state.LastMouseX;
-        const float dy = y - state.LastMouseY;
         if (std::fabs(dx) > std::fabs(dy))
-            camera.EyeX += dx > 0 ? -10.0f : 10.0f;
+            camera.EyeX -= 10.0f * static_cast<float>(travel(state.PanTravelX, dx));
         else
-            camera.EyeY += dy > 0 ? 10.0f : -10.0f;
+            camera.EyeY += 10.0f * static_cast<float>(travel(state.PanTravelY, dy));
     } else {
         return false;
     }
