@@ -12,6 +12,7 @@
 #include "DemoSite.h"
 #include "FuzzChecks.h"
 #include "FuzzScenes.h"
+#include "MapDecode.h"
 #include "MapFixtures.h"
 #include "SitePictures.h"
 
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
     tgas.Add("raw-one", MakeTga24(1, 1, gradient(1, 1)));
     bmps.Add("one", MakeBmp({1, 1}, gradient(1, 1)));
     jpegs.Add("progressive", MakeJpeg(24, 17, gradient(24, 17), 80, true));
+    // Scans repeated past the limit: the fuzzer starts from a file the reader must refuse in time.
+    jpegs.Add("endless-scans", RepeatLastScan(MakeJpeg(16, 16, gradient(16, 16), 80, true), kMaxJpegScans));
     jpegs.Add("grey", MakeGreyJpeg(9, 9, std::vector<std::uint8_t>(81, 77)));
     jpegs.Add("low-quality", MakeJpeg(33, 8, gradient(33, 8), 20));
 

@@ -7,7 +7,8 @@
 // Largest allocation from a hostile file: the map, at most 8,192 x 8,192 x 4 bytes (256 MiB; a
 // few hundred bytes of header can declare it, the missing image data then decodes as grey), plus
 // libjpeg's working memory, capped at kMaxJpegWorkBytes (128 MiB): a progressive file whose
-// coefficients need more is refused. There is no second full-size copy.
+// coefficients need more is refused. There is no second full-size copy. Time is bounded too: a
+// progressive file of more than kMaxJpegScans scans is refused as it reaches the next one.
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,12 @@ struct JumpErrorManager {
     std::jmp_buf jump;
 };
 
+// libjpeg calls the progress monitor as it reads; input_scan_number counts the scans begun.
+void refuseEndlessScans(j_common_ptr common) {
+    const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (common->is_decompressor && info->input_scan_number > kMaxJpegScans) common->err->error_exit(common);
+}
+
 [[noreturn]] void jumpOnError(j_common_ptr info) {
     auto* errors = reinterpret_cast<JumpErrorManager*>(info->err);
     std::longjmp(errors->jump, 1);
@@ -37,7 +44,10 @@ enum class Outcome { Decoded, NotAJpeg, TooLarge };
 Outcome decodeInto(std::span<const std::uint8_t> file, TDecodedMap& map) {
     jpeg_decompress_struct info;
     JumpErrorManager errors;
+    jpeg_progress_mgr progress;
     std::memset(&info, 0, sizeof info);
+    std::memset(&progress, 0, sizeof progress);
+    progress.progress_monitor = refuseEndlessScans;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jumpOnError;
     errors.base.output_message = keepQuiet;
@@ -46,6 +56,7 @@ Outcome decodeInto(std::span<const std::uint8_t> file, TDecodedMap& map) {
         return Outcome::NotAJpeg;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     // Without a cap libjpeg would take whatever a progressive file's coefficients need; past it,
     // having no backing store, it raises an error and the file is refused.
     info.mem->max_memory_to_use = kMaxJpegWorkBytes;

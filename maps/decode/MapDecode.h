@@ -46,6 +46,10 @@ inline constexpr std::size_t kMaxMapBytes = std::size_t{kMaxMapSide} * kMaxMapSi
 // libjpeg's own memory for one decode (its line buffers and, for a progressive or multi-scan
 // file, the whole image's coefficients); a file needing more is refused.
 inline constexpr long kMaxJpegWorkBytes = 128L << 20;
+// A progressive JPEG may repeat its scans without end, each one decoded over the whole picture:
+// past this many the file is refused, so a hostile map costs a bounded time. Encoders write about
+// ten (libjpeg's own progression) to a few dozen; libjpeg-turbo's fuzzers stop at 500.
+inline constexpr int kMaxJpegScans = 100;
 
 // The path appears only in the messages.
 // Windows bitmap: 14-byte file header, 40-byte information header, "colours used" bytes of

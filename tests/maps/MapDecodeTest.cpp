@@ -237,6 +237,19 @@ TEST(JpegDecode, ErrorInsideTheImageDataIsRefusedWithTheMessage) {
     EXPECT_EQ(result.Caption, "BMP Unit");
 }
 
+TEST(JpegDecode, EndlessProgressiveScansAreRefusedWithTheMessage) {
+    const Bytes progressive = MakeJpeg(16, 16, std::vector<Rgb>(256, Rgb{90, 120, 150}), 90, true);
+    ASSERT_TRUE(DecodeJpegMap(progressive, kPath).Ok);
+    // About ten scans of its own; forty more are many, but within the limit.
+    EXPECT_TRUE(DecodeJpegMap(RepeatLastScan(progressive, 40), kPath).Ok);
+    constexpr int kEndless = 120;
+    static_assert(kEndless > kMaxJpegScans);
+    const TMapDecodeResult result = DecodeJpegMap(RepeatLastScan(progressive, kEndless), kPath);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Text, "Couldn't load JPG - \"0_ModMaps\\Pedra.X\"");
+    EXPECT_EQ(result.Caption, "BMP Unit");
+}
+
 // Every prefix of a valid file, each in a heap buffer of exactly its size (so the sanitizer sees
 // any read past it): it loads or is refused with a message, and never crashes.
 void sweepPrefixes(const Bytes& file, Decoder decode) {
