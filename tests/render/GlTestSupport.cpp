@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <GL/glu.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -132,4 +134,15 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+std::array<GLdouble, 2> WindowPoint(GLdouble worldX, GLdouble worldY, GLdouble worldZ) {
+    std::array<GLdouble, 16> modelView{}, projection{};
+    std::array<GLint, 4> viewport{};
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    GLdouble x = 0, y = 0, z = 0;
+    gluProject(worldX, worldY, worldZ, modelView.data(), projection.data(), viewport.data(), &x, &y, &z);
+    return {x, y};
 }

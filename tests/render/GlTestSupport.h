@@ -64,5 +64,8 @@ void ExpectColourNear(const Rgba& actual, int r, int g, int b, int tolerance = 3
 // A closed box of 12 triangles from lo to hi, with outward normals per vertex (not shared).
 T3DObject* AddBox(T3DModel& model, const std::string& name, float lo[3], float hi[3]);
 T3DObject* AddBox(T3DModel& model, const std::string& name, float cx, float cy, float cz, float half);
+// Where a world point lands in the window under the current matrices and viewport: x, y from the
+// bottom-left, as pixel() counts.
+std::array<GLdouble, 2> WindowPoint(GLdouble worldX, GLdouble worldY, GLdouble worldZ);
 // Sets the object's diffuse (also ambient) colour.
 void SetDiffuse(T3DObject& object, float r, float g, float b, float a);

@@ -1,7 +1,5 @@
 // The frame of a moving view: reduced meshes in place of the objects' own faces, objects wholly
 // outside the view left out, and nothing of it left in the still frame that follows.
-#include <GL/glu.h>
-
 #include <array>
 #include <string>
 #include <vector>
@@ -40,16 +38,9 @@ class MotionFrameTest : public GlTest {
 
     // The window pixel under the middle of box i's front face after the last frame.
     Rgba boxPixel(int i) {
-        std::array<GLdouble, 16> modelView{}, projection{};
-        std::array<GLint, 4> viewport{};
         LoadViewingTransform(camera_);
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
-        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-        glGetIntegerv(GL_VIEWPORT, viewport.data());
-        GLdouble x = 0, y = 0, z = 0;
-        gluProject(-16.0 + 8.0 * i, 0.0, 2.5, modelView.data(), projection.data(), viewport.data(), &x, &y,
-                   &z);
-        return pixel(static_cast<int>(x), static_cast<int>(y));
+        const std::array<GLdouble, 2> window = WindowPoint(-16.0 + 8.0 * i, 0.0, 2.5);
+        return pixel(static_cast<int>(window[0]), static_cast<int>(window[1]));
     }
 
     T3DModel model_{kReference};

@@ -1,6 +1,5 @@
 // The 4D view: each state's look read back from the frame, the legend, and the proof that a
 // frame with every object in its own look is the frame without the mode.
-#include <GL/glu.h>
 
 #include <array>
 #include <cmath>
@@ -16,18 +15,6 @@
 #include "UglContext.h"
 
 namespace {
-
-// Where a world point lands in the window under the current matrices and viewport.
-std::array<GLdouble, 2> windowPoint(GLdouble worldX, GLdouble worldY, GLdouble worldZ) {
-    std::array<GLdouble, 16> modelView{}, projection{};
-    std::array<GLint, 4> viewport{};
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
-    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    GLdouble x = 0, y = 0, z = 0;
-    gluProject(worldX, worldY, worldZ, modelView.data(), projection.data(), viewport.data(), &x, &y, &z);
-    return {x, y};
-}
 
 const TDateTime kReference = EncodeDate(2015, 5, 1);
 const TDateTime kPosition = EncodeDate(2016, 6, 15);
@@ -51,7 +38,7 @@ class Render4DTest : public GlTest {
 
     // The window pixel under the front face of box i after the last frame.
     Rgba boxPixel(int i) {
-        const std::array<GLdouble, 2> window = windowPoint(-16.0 + 8.0 * i, 0.0, 2.5);
+        const std::array<GLdouble, 2> window = WindowPoint(-16.0 + 8.0 * i, 0.0, 2.5);
         return pixel(static_cast<int>(window[0]), static_cast<int>(window[1]));
     }
 
@@ -254,7 +241,7 @@ class Tint4DTest : public GlTest {
     }
 
     // The window row of the ridge line.
-    int ridgeRow() const { return static_cast<int>(windowPoint(0, 0, 0)[1]); }
+    int ridgeRow() const { return static_cast<int>(WindowPoint(0, 0, 0)[1]); }
 
     T3DModel model_{kReference};
     TViewCamera camera_;

@@ -140,7 +140,16 @@ TGanttOptions TGanttWindow::options() const {
     return options;
 }
 
+void TGanttWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!rowsStale_) return;
+    refreshRows();
+    chart_->ScrollToObject(selected_);
+}
+
 void TGanttWindow::refreshRows() {
+    rowsStale_ = !isVisible();
+    if (rowsStale_) return;
     chart_->SetRows(objects_ ? GanttRows(*objects_, referenceDate_, statusDate_, position_, options())
                              : std::vector<TGanttRow>{});
     showDetail();

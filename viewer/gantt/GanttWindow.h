@@ -50,8 +50,13 @@ class TGanttWindow : public QWidget {
     // The position's line was dragged to another whole day.
     void PositionDragged(TDateTime day);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     TGanttOptions options() const;
+    // The rows again; while the window is hidden only marked stale, so playback and the strip
+    // cost nothing for a Gantt nobody looks at.
     void refreshRows();
     void showDetail();
     void showDates();
@@ -69,4 +74,5 @@ class TGanttWindow : public QWidget {
     TDateTime statusDate_ = 0;
     TDateTime position_ = 0;
     int selected_ = -1;
+    bool rowsStale_ = false;
 };
