@@ -67,6 +67,13 @@ void LoadViewingTransform(const TViewCamera& camera) {
 void RenderFrame(const TViewCamera& camera, const T3DModel* model, const TView4D* view4D,
                  const TViewSwitches* switches, const TMotionDraw* motion) {
     if (!HasRenderContext()) return;
+    DrawFrame(camera, model, view4D, switches, motion);
+    SwapRenderBuffers();
+}
+
+void DrawFrame(const TViewCamera& camera, const T3DModel* model, const TView4D* view4D,
+               const TViewSwitches* switches, const TMotionDraw* motion) {
+    if (!HasRenderContext()) return;
     if (switches != nullptr) ApplyViewSwitches(*switches);
     ClearRenderBuffers();
     LoadViewingTransform(camera);
@@ -76,7 +83,6 @@ void RenderFrame(const TViewCamera& camera, const T3DModel* model, const TView4D
         if (model != nullptr) model->Draw4D(*view4D->States, view4D->Ghosts, motion);
         drawLegend(*view4D);
     }
-    SwapRenderBuffers();
 }
 
 void InitSceneState(const TViewCamera& camera, std::int32_t viewportWidth, std::int32_t viewportHeight) {

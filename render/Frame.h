@@ -17,6 +17,9 @@ void LoadViewingTransform(const TViewCamera& camera);
 // With motion, the frame of a moving view: reduced meshes, nothing outside the view.
 void RenderFrame(const TViewCamera& camera, const T3DModel* model, const TView4D* view4D = nullptr,
                  const TViewSwitches* switches = nullptr, const TMotionDraw* motion = nullptr);
+// The same frame without the swap: for a framebuffer of one's own (a picture, a video frame).
+void DrawFrame(const TViewCamera& camera, const T3DModel* model, const TView4D* view4D = nullptr,
+               const TViewSwitches* switches = nullptr, const TMotionDraw* motion = nullptr);
 // Lighting, the four lights (placed under the camera's viewing transform, so they move with the
 // eye), material defaults, viewport, blending, line smoothing.
 void InitSceneState(const TViewCamera& camera, std::int32_t viewportWidth, std::int32_t viewportHeight);

@@ -133,7 +133,8 @@ bool T3DModel::walkScene(std::span<const std::uint8_t> scene, TLoadContext& cont
 }
 
 bool T3DModel::LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile,
-                            IProgressGauge& gauge, IMessageSink& messages, ITextureService& textures) {
+                            IProgressGauge& gauge, IMessageSink& messages, ITextureService& textures,
+                            TScheduleAccess scheduleAccess) {
     beginLoad(gauge, textures);
     // A chunk length cannot describe a larger file.
     TFileBytes bytes;
@@ -141,7 +142,7 @@ bool T3DModel::LoadFromFile(const std::string& sceneFile, const std::string& sch
         EndLoad();
         return false;
     }
-    TScheduleBinding schedule(scheduleFile, messages, CurrentYear());
+    TScheduleBinding schedule(scheduleFile, messages, CurrentYear(), scheduleAccess);
     TLoadContext context{gauge, messages, textures, schedule};
     if (!walkScene(bytes.View(), context)) return false;
     // The objects hold copies of all they need: the file's bytes go before the normals are

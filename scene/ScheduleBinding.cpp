@@ -43,9 +43,10 @@ std::string reasonText(int error) {
 
 } // namespace
 
-TScheduleBinding::TScheduleBinding(std::string scheduleFile, IMessageSink& messages, int currentYear)
+TScheduleBinding::TScheduleBinding(std::string scheduleFile, IMessageSink& messages, int currentYear,
+                                   TScheduleAccess access)
     : fileName_(std::move(scheduleFile)), nativePath_(NativePath(fileName_)), messages_(messages),
-      currentYear_(currentYear) {}
+      currentYear_(currentYear), access_(access) {}
 
 void TScheduleBinding::fail(const char* action, const std::string& reason) {
     mode_ = Mode::Failed;
@@ -66,6 +67,8 @@ void TScheduleBinding::CheckFile() {
         fail("ler o", "não é um arquivo comum"); // a device or pipe could be read forever
     } else if (fs::exists(status)) {
         readIndex();
+    } else if (access_ == TScheduleAccess::ReadOnly) {
+        mode_ = Mode::Lookup; // no lines: every object keeps its defaults
     } else {
         // "x": never opens a file that exists, so nothing can be truncated here.
         errno = 0;

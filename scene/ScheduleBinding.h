@@ -26,12 +26,17 @@
 class IMessageSink;
 class T3DObject;
 
+// Whether a load may create a missing schedule file with its template lines (the viewer) or must
+// leave the folder as it found it (the batch renderer: a missing file then means no dates).
+enum class TScheduleAccess { CreateWhenMissing, ReadOnly };
+
 inline constexpr const char* kScheduleCaption = "KALDRO: Divare Dinâmico";
 
 class TScheduleBinding {
   public:
     // scheduleFile as the program names it; a backslash stands for the folder separator.
-    TScheduleBinding(std::string scheduleFile, IMessageSink& messages, int currentYear);
+    TScheduleBinding(std::string scheduleFile, IMessageSink& messages, int currentYear,
+                     TScheduleAccess access = TScheduleAccess::CreateWhenMissing);
 
     // Takes text as the schedule file's content, read and indexed as a file's would be: the load
     // then only looks objects up and never touches the disk (loads from memory, the fuzz targets).
@@ -57,6 +62,7 @@ class TScheduleBinding {
     std::string nativePath_;
     IMessageSink& messages_;
     int currentYear_;
+    TScheduleAccess access_;
     Mode mode_ = Mode::Unchecked;
     std::unordered_map<std::string, std::string> lines_; // key -> first line with that key
 };

@@ -9,6 +9,7 @@
 
 #include "LoadServices.h"
 #include "ObjectState4D.h"
+#include "ScheduleBinding.h"
 #include "T3DObject.h"
 #include "TMaterial.h"
 #include "Values.h"
@@ -36,7 +37,8 @@ class T3DModel {
     // neither ends the load early. textures must outlive the model: the objects' texture names
     // are deleted through it when the model is cleared or destroyed.
     bool LoadFromFile(const std::string& sceneFile, const std::string& scheduleFile, IProgressGauge& gauge,
-                      IMessageSink& messages, ITextureService& textures);
+                      IMessageSink& messages, ITextureService& textures,
+                      TScheduleAccess scheduleAccess = TScheduleAccess::CreateWhenMissing);
     // The same load from a scene already in memory, bound through the given schedule (a file one,
     // or one reading a text: TScheduleBinding::UseText). False when the bytes do not start with the
     // main chunk; the model is then empty. LoadFromFile reads its file and runs this same walk.

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
 
 #include "LoadServices.h"
+#include "LoaderTexts.h"
 
 class QProgressBar;
 
@@ -23,9 +23,3 @@ class TDialogsMessageSink : public IMessageSink {
   public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
 };
-
-// Loader texts are UTF-8 but may carry scene names as Windows-1252 bytes: valid UTF-8 is taken as
-// it is, anything else is read as Windows-1252.
-QString TextFromLoader(std::string_view bytes);
-// A scene name (Windows-1252 bytes) for display.
-QString NameForDisplay(std::string_view name);

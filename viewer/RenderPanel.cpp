@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QOpenGLContext>
 #include <QResizeEvent>
 #include <QSurfaceFormat>
 #include <QWindow>
@@ -98,6 +99,13 @@ void TRenderPanel::ReleaseContext() {
     if (released_) return;
     if (isValid()) doneCurrent();
     released_ = true;
+}
+
+std::function<void*(const char*)> TRenderPanel::CurrentContextResolver() {
+    return [](const char* name) -> void* {
+        QOpenGLContext* context = QOpenGLContext::currentContext();
+        return context != nullptr ? reinterpret_cast<void*>(context->getProcAddress(name)) : nullptr;
+    };
 }
 
 QImage TRenderPanel::GrabPicture() {

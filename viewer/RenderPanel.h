@@ -62,6 +62,8 @@ class TRenderPanel : public QOpenGLWidget, public IGlSurface {
     // Renders the view once more and returns it as an opaque QImage::Format_RGB32 image of the
     // panel's size in device pixels. Null image when there is no context.
     QImage GrabPicture();
+    // The GL function lookup of whatever context is current (the panel's, while it draws).
+    static std::function<void*(const char*)> CurrentContextResolver();
 
     // IGlSurface
     bool CreateContext() override;

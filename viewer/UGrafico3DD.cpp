@@ -29,6 +29,7 @@
 #include "NoGlStandIn.h"
 #include "Pictures.h"
 #include "SceneFileCheck.h"
+#include "ScheduleFrames.h"
 #include "SiteSettings.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
@@ -259,6 +260,18 @@ void TFGrafico3DD::ApplicationEvents1Idle() {
     viewportSize_ = size;
     RenderFrame(*this, Model.get(), player_->View4D(), this, motion_->Draw());
     ++framesDrawn_;
+}
+
+QImage TFGrafico3DD::pictureOfView(QSize size, const TViewCamera& camera, const TView4D* view4D,
+                                   const QString& scheduleLine) {
+    if (!contextCreated_ || tornDown_) return {};
+    MakeCurrent();
+    if (Ready && !viewportSize_.isValid()) { // no frame yet: the scene state the first one sets
+        viewportSize_ = Panel1->size() * Panel1->devicePixelRatioF();
+        InitSceneState(*this, viewportSize_.width(), viewportSize_.height());
+    }
+    const TSceneView view{&camera, Ready ? Model.get() : nullptr, view4D, this};
+    return CaptionedSceneOffscreen(size, TRenderPanel::CurrentContextResolver(), view, scheduleLine);
 }
 
 bool TFGrafico3DD::LoadPending() const {

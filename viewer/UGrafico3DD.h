@@ -272,6 +272,11 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void placeBottomBandLabels();
     void keepDesignSize();
     void makeContextCurrent(); // when there is a context to make current
+    // The view drawn off screen in the panel's context at size, from camera, with view4D (null:
+    // none), captioned with scheduleLine: the one path of the pictures and video frames the window
+    // writes. Null without a context.
+    QImage pictureOfView(QSize size, const TViewCamera& camera, const TView4D* view4D,
+                         const QString& scheduleLine);
     void failStart(const QString& message, int exitCode);
     void teardown();
     // WindowFilters.cpp

@@ -410,11 +410,12 @@ void TFGrafico3DD::Pop1mClick() {
     const QString path = Dialogs().AskSaveFileName(QStringLiteral("Salvar Imagem"), kPictureDefaultName,
                                                    kPictureDefaultSuffix, kPictureFilter);
     if (path.isEmpty()) return;
-    // The view itself, rendered once more into the panel's framebuffer: whatever covers the
-    // window or wherever it stands, the picture holds the scene.
+    // The view itself, drawn once more off screen at the panel's size: whatever covers the window
+    // or wherever it stands, the picture holds the scene, exactly as divare-render draws it.
     motion_->Settle(); // the picture is the still frame
-    const QImage frame = RenderContextCreated() ? Panel1->GrabPicture() : QImage();
-    if (frame.isNull() || !SavePicture(CaptionedPicture(frame, Label3->text()), path)) {
+    const QImage picture =
+        pictureOfView(Panel1->size() * Panel1->devicePixelRatioF(), *this, player_->View4D(), Label3->text());
+    if (picture.isNull() || !SavePicture(picture, path)) {
         Dialogs().ShowMessage(kPictureFailed, kApplicationTitle);
         return;
     }

@@ -56,6 +56,22 @@ TEST_F(Schedule, MissingFileIsWrittenAsATemplateInSceneOrder) {
     EXPECT_TRUE(messages.Shown.empty());
 }
 
+// The batch renderer's load: the folder is left as it was found, with or without a schedule.
+TEST_F(Schedule, ReadOnlyLoadWritesNoTemplateAndStillReadsAFile) {
+    writeFile(scenePath(), namedObjects({"A", "B"}));
+    ASSERT_TRUE(model.LoadFromFile(scenePath().string(), schedulePath().string(), gauge, messages, textures,
+                                   TScheduleAccess::ReadOnly));
+    EXPECT_FALSE(std::filesystem::exists(schedulePath()));
+    EXPECT_TRUE(messages.Shown.empty());
+    expectDefaults(object(0));
+    const std::string text = "B;02/01/2016;03/02/2016;;;S;1;2\r\n";
+    writeFile(schedulePath(), text);
+    ASSERT_TRUE(model.LoadFromFile(scenePath().string(), schedulePath().string(), gauge, messages, textures,
+                                   TScheduleAccess::ReadOnly));
+    EXPECT_EQ(object(1).PlannedStart, EncodeDate(2016, 1, 2));
+    EXPECT_EQ(readFile(schedulePath()), text);
+}
+
 TEST_F(Schedule, TemplateUsesTheModelsDefaultDateAndRawNameBytes) {
     T3DModel other(EncodeDate(2020, 2, 29));
     writeFile(scenePath(), namedObjects({"Pr\xC9-\x80"}));

@@ -1,0 +1,26 @@
+#include "ScheduleFrames.h"
+
+#include "PictureExport.h"
+#include "SchedulePosition.h"
+
+TScheduleFrames::TScheduleFrames(const T3DModel& model, TDateTime referenceDate, TDateTime plannerStatusDate,
+                                 bool ghosts)
+    : model_(model), player_(position_, [] {}) {
+    player_.Attach(model, referenceDate, plannerStatusDate);
+    player_.SetGhosts(ghosts);
+}
+
+QImage TScheduleFrames::Picture(TDateTime date, bool mode4D, QSize size, const TViewCamera& camera,
+                                const TViewSwitches* switches, const TGlResolver& resolve) {
+    player_.SetPosition(date);
+    player_.SetMode4D(mode4D);
+    const TSceneView view{&camera, &model_, player_.View4D(), switches};
+    return CaptionedSceneOffscreen(size, resolve, view, SchedulePositionText(player_.Position()));
+}
+
+QImage CaptionedSceneOffscreen(QSize size, const TGlResolver& resolve, const TSceneView& view,
+                               const QString& scheduleLine) {
+    const QImage frame = DrawSceneOffscreen(size, resolve, view);
+    if (frame.isNull()) return {};
+    return CaptionedPicture(frame, scheduleLine);
+}
