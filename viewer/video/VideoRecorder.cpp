@@ -1,5 +1,6 @@
 #include "VideoRecorder.h"
 
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -37,6 +38,10 @@ bool TVideoRecorder::Record(const TVideoRequest& request, const QString& path,
     }
     cancelAsked_ = false;
     auto* progress = new QProgressDialog(dialogParent);
+    // The dialog's own setValue runs events when it is modal; the timer already lets them run
+    // between dates, and a nested loop inside a date could end the recording under its feet.
+    bar_ = new QProgressBar(progress);
+    progress->setBar(bar_);
     progress->setWindowTitle(kTitle);
     progress->setWindowModality(Qt::WindowModal);
     progress->setCancelButtonText(QStringLiteral("Cancelar"));
@@ -49,6 +54,7 @@ bool TVideoRecorder::Record(const TVideoRequest& request, const QString& path,
     // Its parent closing takes it away: nobody could stop the video then, so it stops here.
     connect(progress, &QObject::destroyed, this, [this] {
         progress_ = nullptr; // its widget part is gone already: not to be hidden
+        bar_ = nullptr;
         Cancel();
     });
     progress_ = progress;
@@ -71,7 +77,7 @@ void TVideoRecorder::Cancel() {
 }
 
 void TVideoRecorder::advance() {
-    if (!job_) return;
+    if (!job_ || advancing_) return;
     advancing_ = true;
     const bool more = job_->Advance();
     if (more) showProgress();
@@ -87,7 +93,7 @@ void TVideoRecorder::showProgress() {
     if (!progress_) return;
     progress_->setLabelText(
         VideoProgressText(job_->NextDate(), job_->DatesDone(), job_->DatesTotal(), job_->SecondsLeft()));
-    progress_->setValue(job_->DatesDone());
+    bar_->setValue(job_->DatesDone());
 }
 
 void TVideoRecorder::end() {
@@ -105,6 +111,7 @@ void TVideoRecorder::release() {
     if (progress_) {
         QProgressDialog* progress = progress_;
         progress_ = nullptr;
+        bar_ = nullptr;
         progress->disconnect(this);
         progress->hide();
         progress->deleteLater(); // it may be the one whose "Cancelar" brought us here

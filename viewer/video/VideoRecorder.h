@@ -14,6 +14,7 @@
 #include "VideoJob.h"
 
 class IVideoSink;
+class QProgressBar;
 class QTimer;
 class QWidget;
 
@@ -52,8 +53,8 @@ class TVideoRecorder : public QObject {
     std::unique_ptr<TVideoJob> job_;
     QTimer* timer_ = nullptr;
     QPointer<QProgressDialog> progress_;
-    // A modal progress dialog runs events inside setValue: a "Cancelar" heard there waits until the
-    // date in hand is done.
+    QProgressBar* bar_ = nullptr; // progress_'s, set directly: see Record
+    // A draw that runs events could hear "Cancelar" within a date: it waits until the date is done.
     bool advancing_ = false;
     bool cancelAsked_ = false;
 };
