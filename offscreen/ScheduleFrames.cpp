@@ -2,6 +2,7 @@
 
 #include "PictureExport.h"
 #include "SchedulePosition.h"
+#include "navigation/PresetViews.h"
 
 TScheduleFrames::TScheduleFrames(const T3DModel& model, TDateTime referenceDate, TDateTime plannerStatusDate,
                                  bool ghosts)
@@ -23,4 +24,25 @@ QImage CaptionedSceneOffscreen(QSize size, const TGlResolver& resolve, const TSc
     const QImage frame = DrawSceneOffscreen(size, resolve, view);
     if (frame.isNull()) return {};
     return CaptionedPicture(frame, scheduleLine);
+}
+
+TViewCamera CameraForView(TVideoView view, const TViewCamera& current) {
+    TViewCamera camera = current;
+    switch (view) {
+    case TVideoView::Current:
+        break;
+    case TVideoView::Inicial:
+        SetInitialView(camera);
+        break;
+    case TVideoView::Geral1:
+        SetPresetView(TPresetView::Geral1, camera);
+        break;
+    case TVideoView::Geral2:
+        SetPresetView(TPresetView::Geral2, camera);
+        break;
+    case TVideoView::Geral3:
+        SetPresetView(TPresetView::Geral3, camera);
+        break;
+    }
+    return camera;
 }

@@ -8,6 +8,7 @@
 
 #include "OffscreenFrame.h"
 #include "SchedulePlayer.h"
+#include "VideoPlan.h"
 
 class TScheduleFrames {
   public:
@@ -24,6 +25,10 @@ class TScheduleFrames {
     TDateTime position_ = 0;
     TSchedulePlayer player_;
 };
+
+// The camera a picture or video is seen from: current for TVideoView::Current, else the preset
+// applied to current as the context menu applies it.
+TViewCamera CameraForView(TVideoView view, const TViewCamera& current);
 
 // The frame of view at size, captioned with scheduleLine and the product line. The one path of
 // every picture the program writes: the planner's "Salvar Imagem...", video frames, divare-render.

@@ -16,7 +16,6 @@
 #include "TextFormats.h"
 #include "TimeAxis.h"
 #include "UglContext.h"
-#include "navigation/PresetViews.h"
 
 namespace {
 
@@ -89,25 +88,4 @@ QImage TSiteRenderer::Picture(TDateTime date, bool mode4D, TVideoView view, QSiz
     const TViewCamera camera = CameraForView(view, start);
     const TViewSwitches switches; // the lights and shading the viewer starts with
     return frames_->Picture(date, mode4D, size, camera, &switches, resolve_);
-}
-
-TViewCamera CameraForView(TVideoView view, const TViewCamera& current) {
-    TViewCamera camera = current;
-    switch (view) {
-    case TVideoView::Current:
-        break;
-    case TVideoView::Inicial:
-        SetInitialView(camera);
-        break;
-    case TVideoView::Geral1:
-        SetPresetView(TPresetView::Geral1, camera);
-        break;
-    case TVideoView::Geral2:
-        SetPresetView(TPresetView::Geral2, camera);
-        break;
-    case TVideoView::Geral3:
-        SetPresetView(TPresetView::Geral3, camera);
-        break;
-    }
-    return camera;
 }

@@ -46,7 +46,3 @@ class TSiteRenderer {
     TDateTime statusDate_ = 0;
     bool contextCreated_ = false;
 };
-
-// The camera a picture or video is seen from: current for TVideoView::Current, else the preset
-// applied to current as the context menu applies it.
-TViewCamera CameraForView(TVideoView view, const TViewCamera& current);

@@ -225,7 +225,11 @@ struct TVideoEncoder::TOpenVideo {
     bool WriteFailed() const { return writeFailed || (io && io->error < 0); }
 };
 
-TVideoEncoder::TVideoEncoder(QStringList encoders) : encoders_(std::move(encoders)) {}
+TVideoEncoder::TVideoEncoder(QStringList encoders) : encoders_(std::move(encoders)) {
+    // The program's own messages say what failed; libx264's settings and statistics on standard
+    // error would bury them.
+    av_log_set_level(AV_LOG_ERROR);
+}
 
 TVideoEncoder::~TVideoEncoder() = default; // video_'s destructor removes an unfinished file
 

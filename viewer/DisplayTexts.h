@@ -9,6 +9,9 @@
 
 class T3DObject;
 
+// The 4D video's save dialog.
+inline const QString kVideoDefaultName = QStringLiteral("Simulacao4D.mp4");
+inline const QString kVideoFilter = QStringLiteral("Vídeos MP4 (*.mp4)");
 inline const QString kApplicationTitle = QStringLiteral("KALDRO: Divare Dinâmico");
 inline const QString kMakerAddress = QStringLiteral("www.kaldro.com.br");
 inline const QString kMakerUrl = QStringLiteral("http://www.kaldro.com.br");

@@ -44,6 +44,7 @@
 #include "navigation/NavigationInput.h"
 #include "schedule/SchedulePlayer.h"
 #include "timeline/TimeOnScreen.h"
+#include "video/VideoRecorder.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ TFGrafico3DD::TFGrafico3DD(QWidget* parent) : QWidget(parent) {
     player_ = std::make_unique<TSchedulePlayer>(ReportDate, moved);
     timeOnScreen_ = std::make_unique<TTimeOnScreen>(*Panel1, *Panel2, *this, *player_,
                                                     [this](int index) { chooseObject(index); });
+    videoRecorder_ = std::make_unique<TVideoRecorder>();
 
     applyPictures();
     BuildMenu(*this, &TFGrafico3DD::PopupMenu1, "PopupMenu1", PopupMenu1Rows(), this);
@@ -262,14 +264,19 @@ void TFGrafico3DD::ApplicationEvents1Idle() {
     ++framesDrawn_;
 }
 
-QImage TFGrafico3DD::pictureOfView(QSize size, const TViewCamera& camera, const TView4D* view4D,
-                                   const QString& scheduleLine) {
-    if (!contextCreated_ || tornDown_) return {};
+bool TFGrafico3DD::prepareOffscreen() {
+    if (!contextCreated_ || tornDown_) return false;
     MakeCurrent();
     if (Ready && !viewportSize_.isValid()) { // no frame yet: the scene state the first one sets
         viewportSize_ = Panel1->size() * Panel1->devicePixelRatioF();
         InitSceneState(*this, viewportSize_.width(), viewportSize_.height());
     }
+    return true;
+}
+
+QImage TFGrafico3DD::pictureOfView(QSize size, const TViewCamera& camera, const TView4D* view4D,
+                                   const QString& scheduleLine) {
+    if (!prepareOffscreen()) return {};
     const TSceneView view{&camera, Ready ? Model.get() : nullptr, view4D, this};
     return CaptionedSceneOffscreen(size, TRenderPanel::CurrentContextResolver(), view, scheduleLine);
 }
@@ -373,7 +380,9 @@ void TFGrafico3DD::teardown() {
     tornDown_ = true;
     Timer5->stop();
     navigation_->StopHolds(); // no tick after the model is gone
-    motion_->Detach();        // the reduced meshes' builder reads the model
+    videoRecorder_.reset();   // a video under way is dropped, its file with it
+    videoFrames_.reset();
+    motion_->Detach(); // the reduced meshes' builder reads the model
     player_->Detach();
     timeOnScreen_->Detach();
     LastToggledObject = nullptr;

@@ -57,6 +57,8 @@ class TNavigationInput;
 class TMotionFrames;
 class TSchedulePlayer;
 class TTimeOnScreen;
+class TScheduleFrames;
+class TVideoRecorder;
 class TWindowEvents;
 struct TKeyPress;
 struct TKeyRow;
@@ -99,6 +101,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     QAction* Velocidade1a = nullptr;         // "Rápida (0,2 s por passo)"
     QAction* Velocidade1b = nullptr;         // "Normal (0,4 s por passo)", ticked at start
     QAction* Velocidade1c = nullptr;         // "Lenta (1 s por passo)"
+    QAction* Video4D1 = nullptr;             // "Gravar Vídeo 4D...": the 4D view as a video file
     QAction* LinhaTempo1 = nullptr;          // "Linha do Tempo" [F3]: the time strip under the view
     QAction* Gantt1 = nullptr;               // "Cronograma (Gantt)..." [F4]: the Gantt window
     QAction* DataStatus1 = nullptr;          // "Data de Status...": the date the 4D view reads progress at
@@ -250,6 +253,7 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     void Velocidade1bClick();
     void Velocidade1cClick();
     void LinhaTempo1Click();
+    void Video4D1Click();
     void Gantt1Click();
     void DataStatus1Click();
     void VerificarCronograma1Click();
@@ -277,6 +281,9 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     // writes. Null without a context.
     QImage pictureOfView(QSize size, const TViewCamera& camera, const TView4D* view4D,
                          const QString& scheduleLine);
+    // Makes the panel's context current and sets the fixed scene state if no frame has yet. False
+    // when there is nothing to draw with.
+    bool prepareOffscreen();
     void failStart(const QString& message, int exitCode);
     void teardown();
     // WindowFilters.cpp
@@ -311,6 +318,9 @@ class TFGrafico3DD : public QWidget, public Ui::FGrafico3DD, public TViewCamera,
     std::unique_ptr<TSchedulePlayer> player_;
     std::unique_ptr<TWindowEvents> events_;
     std::unique_ptr<TTimeOnScreen> timeOnScreen_;
+    // The 4D video being recorded: its frames read the model, so both go before it.
+    std::unique_ptr<TScheduleFrames> videoFrames_;
+    std::unique_ptr<TVideoRecorder> videoRecorder_;
     QTimer* Timer5 = nullptr;        // the one-shot loading timer
     QFrame* panelStandIn_ = nullptr; // in Panel1's place when there is no OpenGL
     std::unique_ptr<IMessageSink> messageSink_;

@@ -15,15 +15,18 @@
 #include "DisplayTexts.h"
 #include "KeyTable.h"
 #include "PictureExport.h"
+#include "RenderPanel.h"
 #include "SceneFiles.h"
 #include "ScheduleCheck.h"
 #include "ScheduleCheckDialog.h"
+#include "ScheduleFrames.h"
 #include "SchedulePosition.h"
 #include "SiteSettings.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 #include "UAtividades.h"
 #include "UGrafico3DD.h"
+#include "VideoEncoder.h"
 #include "ViewPick.h"
 #include "WholeFile.h"
 #include "WindowMenus.h"
@@ -37,6 +40,8 @@
 #include "schedule/SchedulePlayer.h"
 #include "schedule/StatusDateDialog.h"
 #include "timeline/TimeOnScreen.h"
+#include "video/VideoDialog.h"
+#include "video/VideoRecorder.h"
 
 namespace {
 
@@ -446,6 +451,29 @@ void TFGrafico3DD::Velocidade1cClick() {
 void TFGrafico3DD::LinhaTempo1Click() {
     timeOnScreen_->SetStripShown(LinhaTempo1->isChecked());
 }
+void TFGrafico3DD::Video4D1Click() {
+    if (!Ready || !Model || videoRecorder_->Recording()) return;
+    const QSize viewSize = Panel1->size() * Panel1->devicePixelRatioF();
+    TVideoDialog dialog(Model->Objects, ReferenceDate, player_->StatusDate(), player_->StepDays(), viewSize,
+                        this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString path = Dialogs().AskSaveFileName(QStringLiteral("Gravar Vídeo 4D"), kVideoDefaultName,
+                                                   QStringLiteral("mp4"), kVideoFilter);
+    if (path.isEmpty()) return;
+    const TVideoRequest request = dialog.Request();
+    // The states and legend at each date come from a player of the video's own, read as the
+    // window's reads them (status date, ghosts), from the view chosen now.
+    videoFrames_ = std::make_unique<TScheduleFrames>(
+        *Model, ReferenceDate, player_->StatusDateChosen() ? player_->StatusDate() : 0, player_->Ghosts());
+    motion_->Settle();
+    const TViewCamera camera = CameraForView(request.View, *this);
+    const auto draw = [this, camera, size = request.Size](TDateTime date) {
+        if (!videoFrames_ || !prepareOffscreen()) return QImage();
+        return videoFrames_->Picture(date, true, size, camera, this, TRenderPanel::CurrentContextResolver());
+    };
+    videoRecorder_->Record(request, path, std::make_unique<TVideoEncoder>(), draw, this);
+}
+
 void TFGrafico3DD::Gantt1Click() {
     timeOnScreen_->ShowGantt();
 }

@@ -35,6 +35,7 @@ const TMenuRow kPopupMenu1[] = {
     item(&W::Pop1d, "Pop1d4", "Geral 3 (Montante)", &W::Pop1d4, &W::Pop1d4Click),
     separator(kTop),
     item(kTop, "Pop1m", "Salvar Imagem...", &W::Pop1m, &W::Pop1mClick),
+    item(kTop, "Video4D1", "Gravar Vídeo 4D...", &W::Video4D1, &W::Video4D1Click),
     item(kTop, "ResumonaData1", "Relatório...", &W::ResumonaData1, &W::ResumonaData1Click),
     item(kTop, "Simulacao4D1", "Simulação 4D", &W::Simulacao4D1, &W::Simulacao4D1Click, Simulacao4D, kCheck),
     item(kTop, "Fantasma1", "Não Iniciados como Fantasma", &W::Fantasma1, &W::Fantasma1Click, None, kCheck),
