@@ -313,11 +313,11 @@ QString RenderHelpText() {
                "visualizador escreveria.\n"
                "\n"
                "Saída:\n"
-               "A imagem leva as mesmas duas linhas de legenda que \"Salvar Imagem...\" do visualizador\n"
-               "desenha. O vídeo é H.264 em MP4 (MPEG-4 quando o H.264 não está disponível), a %1 quadros\n"
-               "por segundo; ele é gravado com um nome provisório e só toma o nome pedido quando completo,\n"
-               "e um arquivo anterior com esse nome fica como estava até lá. Enquanto o vídeo é feito, uma\n"
-               "barra de progresso aparece na saída de erro padrão quando ela é um terminal.\n"
+               "  A imagem leva as mesmas duas linhas de legenda que \"Salvar Imagem...\" do visualizador\n"
+               "  desenha. O vídeo é H.264 em MP4 (MPEG-4 quando o H.264 não está disponível), a %1\n"
+               "  quadros por segundo; ele é gravado com um nome provisório e só toma o nome pedido quando\n"
+               "  completo, e um arquivo anterior com esse nome fica como estava até lá. Enquanto o vídeo\n"
+               "  é feito, uma barra de progresso aparece na saída de erro padrão quando ela é um terminal.\n"
                "\n"
                "Código de saída:\n"
                "  0   feito\n"
@@ -358,9 +358,13 @@ QString RenderHelpText() {
                "                            um vídeo precisa de largura e altura pares\n"
                "\n"
                "Exemplos:\n"
-               "  $ divare-render /obras/usina --picture usina.png\n"
-               "  $ divare-render /obras/usina --picture junho.jpg --date 01/06/2016 --4d --view geral2\n"
-               "  $ divare-render /obras/usina --video obra.mp4 --step quinzenal --seconds-per-step 0,5\n")
+               "  $ divare-render usina --picture usina.png\n"
+               "  $ divare-render usina --picture junho.jpg --date 01/06/2016 --4d\n"
+               "  $ divare-render usina --picture vista.png --view geral2\n"
+               "  $ divare-render usina --video obra.mp4 --step quinzenal\n"
+               "  $ divare-render usina --video lento.mp4 --seconds-per-step 2,5\n"
+               "  $ divare-render usina --video fim.mp4 --from 01/06/2016\n"
+               "  $ divare-render usina --video hd.mp4 --size 1920x1080\n")
         .arg(kVideoFramesPerSecond)
         .arg(decimal(kMinSecondsPerStep), decimal(kMaxSecondsPerStep))
         .arg(kMinSide)

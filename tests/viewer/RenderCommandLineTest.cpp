@@ -372,6 +372,12 @@ TEST(RenderCommandLineTexts, HelpNamesBothUsesEveryOptionItsValuesAndDefaults) {
     EXPECT_FALSE(help.contains(QRegularExpression(QStringLiteral("[ \t]\n"))))
         << "a line that ends in a blank";
     EXPECT_TRUE(help.endsWith(QLatin1Char('\n')));
+    // On an 80-column terminal the manual page leaves an example 66 columns and breaks a longer one
+    // in the middle of its command; a shorter limit leaves a margin.
+    for (const QString& line : help.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("  $ "))) {
+            EXPECT_LE(line.size() - 2, 64) << line.toStdString();
+        }
 }
 
 TEST(RenderCommandLineTexts, VersionAndHint) {
