@@ -205,13 +205,13 @@ struct RunResult {
     std::string err;
 };
 
-RunResult runInspect(const std::string& arguments) {
+RunResult runProgram(const std::string& program, const std::string& arguments) {
     RunResult r;
     std::string errFile = (fs::temp_directory_path() / "divare-inspect-stderr-XXXXXX").string();
     const int fd = ::mkstemp(errFile.data());
     if (fd < 0) return r;
     ::close(fd);
-    const std::string command = std::string(DIVARE_INSPECT_PATH) + " " + arguments + " 2>'" + errFile + "'";
+    const std::string command = program + " " + arguments + " 2>'" + errFile + "'";
     if (std::FILE* p = ::popen(command.c_str(), "r")) {
         char buffer[4096];
         std::size_t n;
@@ -224,6 +224,10 @@ RunResult runInspect(const std::string& arguments) {
     r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     fs::remove(errFile);
     return r;
+}
+
+RunResult runInspect(const std::string& arguments) {
+    return runProgram(DIVARE_INSPECT_PATH, arguments);
 }
 
 class InspectRunTest : public InScratchFolder {
@@ -249,6 +253,41 @@ class InspectRunTest : public InScratchFolder {
             .write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Size()));
     }
 };
+
+// The tools' help and version (their manual pages are made from them): on standard output, status
+// 0, and first whatever else the line holds, so nothing is loaded or written.
+struct ToolTextCase {
+    const char* program;
+    const char* arguments;
+    const char* start; // of standard output
+};
+
+class ToolTextTest : public InspectRunTest, public testing::WithParamInterface<ToolTextCase> {};
+
+TEST_P(ToolTextTest, PrintsOnStandardOutputAndDoesNothingElse) {
+    writeScene(); // which divare-inspect would load, writing the missing schedule beside it
+    const RunResult r = runProgram(GetParam().program, GetParam().arguments);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, std::strlen(GetParam().start)), GetParam().start) << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(fs::exists("obra")) << "make-demo-site wrote a site";
+    EXPECT_FALSE(fs::exists("novo.csv")) << "divare-inspect wrote a schedule template";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToolTextTest,
+    testing::Values(ToolTextCase{DIVARE_INSPECT_PATH, "--help",
+                                 "Uso: divare-inspect CENA CRONOGRAMA [--json] [--normals]\n"},
+                    ToolTextCase{DIVARE_INSPECT_PATH, "scene.3ds novo.csv --4d -h", "Uso: divare-inspect "},
+                    ToolTextCase{DIVARE_INSPECT_PATH, "--version --cor --help", "Uso: divare-inspect "},
+                    ToolTextCase{DIVARE_INSPECT_PATH, "scene.3ds novo.csv --version",
+                                 "divare-inspect (Divare Dinâmico) " DIVARE_VERSION "\n"},
+                    ToolTextCase{DIVARE_MAKE_DEMO_SITE, "obra --help",
+                                 "Uso: make-demo-site [--no-schedule] [--force] PASTA\n"},
+                    ToolTextCase{DIVARE_MAKE_DEMO_SITE, "--cor -h obra", "Uso: make-demo-site "},
+                    ToolTextCase{DIVARE_MAKE_DEMO_SITE, "obra --version",
+                                 "make-demo-site (Divare Dinâmico) " DIVARE_VERSION "\n"}),
+    [](const auto& testCase) { return CaseName(testCase.param.arguments, testCase.index); });
 
 TEST_F(InspectRunTest, PrintsTheLoadedSceneAsJson) {
     writeScene();

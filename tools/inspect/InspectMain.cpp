@@ -1,5 +1,6 @@
 // divare-inspect SCENE SCHEDULE [--json] [--normals]
 //                [--schedule-check | --4d DD/MM/YYYY [--status-date DD/MM/YYYY]]
+// divare-inspect --help | --version
 //
 // --schedule-check prints the schedule check (ScheduleCheck.h) instead of the objects: the same
 // text the viewer's "Verificar Cronograma..." shows.
@@ -16,6 +17,7 @@
 // line per object.
 //
 // Exit status: 0 loaded, 1 not loaded (or the load ended in an exception), 2 usage error.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -39,6 +41,45 @@ int usage() {
     return 2;
 }
 
+// --help's text; help2man makes the manual page from it, so usage, options and examples stay in
+// the shapes it reads.
+void help() {
+    std::fputs(
+        "Uso: divare-inspect CENA CRONOGRAMA [--json] [--normals]\n"
+        "  ou: divare-inspect CENA CRONOGRAMA --schedule-check\n"
+        "  ou: divare-inspect CENA CRONOGRAMA --4d DATA [--status-date DATA] [--json]\n"
+        "\n"
+        "Carrega a CENA (um arquivo 3DS) e o CRONOGRAMA como o visualizador Divare os carrega (data\n"
+        "padrão 01/05/2015, ligação ao cronograma, normais) e mostra o que o modelo guarda, objeto por\n"
+        "objeto, na ordem do arquivo, em texto ou em JSON. Os mapas de textura são procurados a partir\n"
+        "da pasta atual, como o visualizador faz, mas não são decodificados: rode-o na pasta da obra.\n"
+        "Como no visualizador, um CRONOGRAMA que não existe é criado com uma linha de modelo por\n"
+        "objeto.\n"
+        "\n"
+        "Código de saída:\n"
+        "  0   a cena foi carregada\n"
+        "  1   a cena não foi carregada, ou a saída não pôde ser escrita\n"
+        "  2   argumentos errados\n"
+        "\n"
+        "Opções:\n"
+        "Uma DATA é lida como o visualizador a lê: dd/mm/aaaa, ou dd/mm no ano atual.\n"
+        "      --json               escreve um objeto JSON em vez do texto\n"
+        "      --normals            inclui a normal de cada vértice\n"
+        "      --schedule-check     mostra, em vez dos objetos, a verificação do cronograma: o texto\n"
+        "                           de \"Verificar Cronograma...\" no visualizador\n"
+        "      --4d DATA            mostra, em vez dos objetos, o estado 4D de cada um na posição\n"
+        "                           DATA (finished, in-execution, late, not-started, no-date, always)\n"
+        "      --status-date DATA   a data de status do estado 4D (padrão: a do cronograma, a sua\n"
+        "                           última data real)\n"
+        "  -h, --help               mostra esta ajuda e sai\n"
+        "      --version            mostra a versão e sai\n"
+        "\n"
+        "Exemplos:\n"
+        "  $ divare-inspect 0_ModMaps/DuZUVO.TGA 0_Resources/KaldroVodaz.csv --json\n"
+        "  $ divare-inspect 0_ModMaps/DuZUVO.TGA 0_Resources/KaldroVodaz.csv --4d 01/12/2018\n",
+        stdout);
+}
+
 // The date an option names; 0 (after the message) when the text is no date.
 TDateTime optionDate(std::string_view option, std::string_view text) {
     const TDateTime date = ParseDate(text, CurrentYear());
@@ -51,6 +92,18 @@ TDateTime optionDate(std::string_view option, std::string_view text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Help, then version, win over a mistake anywhere on the line.
+    const auto given = [&](std::string_view option) {
+        return std::any_of(argv + 1, argv + argc, [&](const char* arg) { return arg == option; });
+    };
+    if (given("--help") || given("-h")) {
+        help();
+        return 0;
+    }
+    if (given("--version")) {
+        std::fputs("divare-inspect (Divare Dinâmico) " DIVARE_VERSION "\n", stdout);
+        return 0;
+    }
     std::string scene, schedule;
     bool json = false, normals = false, scheduleCheck = false;
     const char* positionText = nullptr;

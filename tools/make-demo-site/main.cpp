@@ -1,4 +1,6 @@
-// make-demo-site DIR: writes the demo working folder the viewer opens.
+// make-demo-site DIR: writes the demo working folder the viewer opens. --help and --version print
+// on standard output; a mistake prints the short usage on standard error.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -17,9 +19,42 @@ void usage() {
                  "  --force        replace a schedule that differs from the demo's own\n",
                  maps.c_str(), schedule.c_str());
 }
+
+// --help's text; help2man makes the manual page from it.
+void help() {
+    const std::string scene = NativePath(ScenePath()), schedule = NativePath(SchedulePath());
+    std::printf("Uso: make-demo-site [--no-schedule] [--force] PASTA\n"
+                "\n"
+                "Escreve na PASTA a obra de demonstração que o visualizador Divare abre: a cena 3DS de uma\n"
+                "usina hidrelétrica em construção (%s), os seus mapas de textura ao lado dela\n"
+                "e o cronograma preenchido (%s). Cada execução escreve os mesmos bytes.\n"
+                "\n"
+                "Um cronograma que já está na PASTA e difere do da demonstração não é substituído: nada\n"
+                "é escrito e o programa termina com o código de saída 1 (--force o substitui).\n"
+                "\n"
+                "Opções:\n"
+                "      --no-schedule  não escreve o cronograma (o visualizador escreve então o seu modelo)\n"
+                "      --force        substitui um cronograma que difere do da demonstração\n"
+                "  -h, --help         mostra esta ajuda e sai\n"
+                "      --version      mostra a versão e sai\n",
+                scene.c_str(), schedule.c_str());
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    // Help, then version, win over a mistake anywhere on the line.
+    const auto given = [&](const char* option) {
+        return std::any_of(argv + 1, argv + argc,
+                           [&](const char* arg) { return std::strcmp(arg, option) == 0; });
+    };
+    if (given("--help") || given("-h")) {
+        help();
+        return 0;
+    }
+    if (given("--version")) {
+        std::fputs("make-demo-site (Divare Dinâmico) " DIVARE_VERSION "\n", stdout);
+        return 0;
+    }
     demosite::TDemoSiteOptions options;
     std::string dir;
     for (int i = 1; i < argc; ++i) {
@@ -28,9 +63,6 @@ int main(int argc, char** argv) {
             options.writeSchedule = false;
         } else if (arg == "--force") {
             options.force = true;
-        } else if (arg == "--help" || arg == "-h") {
-            usage();
-            return 0;
         } else if (!arg.empty() && arg[0] == '-') {
             std::fprintf(stderr, "make-demo-site: unknown option %s\n", arg.c_str());
             usage();
