@@ -3,7 +3,7 @@
 # Included after every folder, so every target exists.
 include(GNUInstallDirs)
 
-foreach(program IN ITEMS Divare divare-inspect make-demo-site)
+foreach(program IN ITEMS Divare divare-render divare-inspect make-demo-site)
   if(TARGET ${program}) # the display-free build has no viewer
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
