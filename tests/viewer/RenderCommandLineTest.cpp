@@ -6,6 +6,7 @@
 
 #include "CaseName.h"
 #include "RenderCommandLine.h"
+#include "TerminalProgress.h"
 #include "TextFormats.h"
 
 namespace {
@@ -388,3 +389,13 @@ TEST(RenderCommandLineTexts, VersionAndHint) {
 }
 
 } // namespace
+
+TEST(RenderProgress, TheBarFillsWithTheDatesDone) {
+    const TDateTime date = ParseDate("01/12/2015", 2000);
+    EXPECT_EQ(ProgressLine(0, 24, date, -1, 12), QStringLiteral("[............]  0/24  01/12/2015"));
+    EXPECT_EQ(ProgressLine(12, 24, date, 13.2, 12),
+              QStringLiteral("[######......]  12/24  01/12/2015  faltam cerca de 14 s"));
+    EXPECT_EQ(ProgressLine(24, 24, date, 0, 12),
+              QStringLiteral("[############]  24/24  01/12/2015  faltam cerca de 0 s"));
+    EXPECT_EQ(ProgressLine(0, 0, date, -1, 4), QStringLiteral("[....]  0/0  01/12/2015")); // nothing to draw
+}
