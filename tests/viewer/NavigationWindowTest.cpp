@@ -781,6 +781,7 @@ TEST_F(NavigationWindowTest, PopupMenuTreeHasEveryItem) {
         "  Geral 3 (Montante)",
         "-",
         "Salvar Imagem...",
+        "Gravar Vídeo 4D...",
         "Relatório...",
         "Simulação 4D [F9] ( )",
         "Não Iniciados como Fantasma (x)",
