@@ -24,6 +24,7 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 
+#include "ProcessStatus.h"
 #include "VideoEncoder.h"
 
 namespace {
@@ -32,22 +33,6 @@ constexpr QSize kSize(1280, 720);
 constexpr int kFramesPerDate = 25;
 constexpr int kFramesPerSecond = 25;
 constexpr int kDateCounts[] = {12, 24, 48};
-
-// kB figures from /proc/self/status.
-long statusKb(const char* field) {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    long value = -1;
-    const std::size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
-            value = std::strtol(line + length + 1, nullptr, 10);
-            break;
-        }
-    std::fclose(f);
-    return value;
-}
 
 // A frame like the 4D view's: sky and ground, the works grown by date of dates, a caption.
 QImage dateFrame(int date, int dates) {
@@ -80,7 +65,7 @@ QImage dateFrame(int date, int dates) {
 int run(int dates, const QStringList& encoders) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Simulacao4D.mp4"));
-    const long rssBefore = statusKb("VmRSS");
+    const long rssBefore = ProcessStatusKb("VmRSS");
     TVideoEncoder encoder(encoders);
     QElapsedTimer clock;
     qint64 encodingNs = 0;
@@ -103,7 +88,7 @@ int run(int dates, const QStringList& encoders) {
     const int frames = dates * kFramesPerDate;
     const double seconds = encodingNs / 1e9;
     std::printf("%6d %7d %9.2f %9.1f %10.2f %10ld %10ld  %s\n", dates, frames, seconds, frames / seconds,
-                QFileInfo(path).size() / 1e6, rssBefore / 1024, statusKb("VmHWM") / 1024,
+                QFileInfo(path).size() / 1e6, rssBefore / 1024, ProcessStatusKb("VmHWM") / 1024,
                 qPrintable(encoder.CodecName()));
     return 0;
 }

@@ -26,6 +26,7 @@
 #include "BenchSite.h"
 #include "LoadBenchScene.h"
 #include "MapFiles.h"
+#include "ProcessStatus.h"
 #include "SceneReport.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
@@ -74,27 +75,11 @@ LoadResult loadOnce(const std::string& scene, const std::string& schedule, doubl
     return {loaded, model.ObjectCount()}; // the model is freed outside the timed part
 }
 
-// kB figures from /proc/self/status.
-long statusKb(const char* field) {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    long value = -1;
-    const std::size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
-            value = std::strtol(line + length + 1, nullptr, 10);
-            break;
-        }
-    std::fclose(f);
-    return value;
-}
-
 int peakMode(const std::string& scene, const std::string& schedule) {
-    const long rssBefore = statusKb("VmRSS");
+    const long rssBefore = ProcessStatusKb("VmRSS");
     const LoadResult r = loadOnce(scene, schedule, nullptr);
     // Read while the model still exists: VmHWM is the high-water mark of the whole process.
-    const long hwm = statusKb("VmHWM");
+    const long hwm = ProcessStatusKb("VmHWM");
     std::printf("%ld %ld %d %d\n", rssBefore, hwm, r.loaded ? 1 : 0, r.objects);
     return r.loaded ? 0 : 1;
 }
