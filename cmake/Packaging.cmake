@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_VENDOR "KALDRO")
 set(CPACK_PACKAGE_CONTACT "Equipe Divare Dinâmico <divare@kaldro.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "visualizador 3D da construção de uma usina hidrelétrica")
 set(CPACK_PACKAGE_DESCRIPTION
-    "O Divare Dinâmico mostra em 3D a obra de uma usina hidrelétrica: carrega a cena 3DS da obra, liga cada objeto à sua linha do cronograma e permite navegar, filtrar por projeto e categoria, consultar datas e volumes, gravar o relatório de atividades e salvar imagens da vista. Traz também divare-inspect, que mostra o que uma cena contém, e make-demo-site, que escreve uma obra de demonstração.")
+    "O Divare Dinâmico mostra em 3D a obra de uma usina hidrelétrica: carrega a cena 3DS da obra, liga cada objeto à sua linha do cronograma e permite navegar, filtrar por projeto e categoria, consultar datas e volumes, gravar o relatório de atividades e salvar imagens e vídeos 4D da vista. Traz também divare-render, que desenha imagens e vídeos 4D de uma obra sem tela, divare-inspect, que mostra o que uma cena contém, e make-demo-site, que escreve uma obra de demonstração.")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libegl-mesa0, libgl1-mesa-dri")
