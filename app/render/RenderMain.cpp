@@ -47,6 +47,14 @@ class TSilentGauge : public IProgressGauge {
     void StepIt() override {}
 };
 
+// Standard error is for what the site's load and the renderer say: the offscreen platform's remark
+// that a batch job has no per-user runtime folder (XDG_RUNTIME_DIR) is left out; it needs none.
+QtMessageHandler qtDefaultHandler = nullptr;
+void quietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+    if (qtDefaultHandler != nullptr) qtDefaultHandler(type, context, message);
+}
+
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -130,6 +138,7 @@ int main(int argc, char** argv) {
     // Text, pictures and fonts need a GUI application, but no window is ever shown: Qt's offscreen
     // platform, whatever display there may be. GL comes from EGL, not from Qt.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtDefaultHandler = qInstallMessageHandler(quietAboutRuntimeFolder);
     QGuiApplication app(argc, argv);
     // The output is named from where the command was given; the site folder becomes the working one.
     TRenderCommand inSite = command;
