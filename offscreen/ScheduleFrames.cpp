@@ -13,8 +13,9 @@ TScheduleFrames::TScheduleFrames(const T3DModel& model, TDateTime referenceDate,
 
 QImage TScheduleFrames::Picture(TDateTime date, bool mode4D, QSize size, const TViewCamera& camera,
                                 const TViewSwitches* switches, const TGlResolver& resolve) {
+    // The mode only when it changes: each call reads the states again, once per frame is enough.
+    if (player_.Mode4D() != mode4D) player_.SetMode4D(mode4D);
     player_.SetPosition(date);
-    player_.SetMode4D(mode4D);
     const TSceneView view{&camera, &model_, player_.View4D(), switches};
     return CaptionedSceneOffscreen(size, resolve, view, SchedulePositionText(player_.Position()));
 }

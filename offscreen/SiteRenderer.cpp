@@ -17,15 +17,6 @@
 #include "TimeAxis.h"
 #include "UglContext.h"
 
-namespace {
-
-// The reference date the window gives its model (objects without a line are dated with it).
-TDateTime referenceDate() {
-    return ParseDate("01/05/2015", CurrentYear());
-}
-
-} // namespace
-
 TSiteRenderer::TSiteRenderer(IMessageSink& messages, IProgressGauge& gauge)
     : messages_(messages), gauge_(gauge) {}
 
@@ -46,7 +37,7 @@ int TSiteRenderer::Load(IGlSurface& surface, const TGlResolver& resolve) {
     if (!contextCreated_) return 1; // nothing can be drawn: the message said so
     resolve_ = resolve;
     textures_ = std::make_unique<TGlTextureService>(messages_);
-    model_ = std::make_unique<T3DModel>(referenceDate());
+    model_ = std::make_unique<T3DModel>(kReferenceDate);
     try {
         model_->LoadFromFile(scene.toStdString(), NativePath(SchedulePath()), gauge_, messages_, *textures_,
                              TScheduleAccess::ReadOnly);
@@ -61,7 +52,7 @@ int TSiteRenderer::Load(IGlSurface& surface, const TGlResolver& resolve) {
     for (const auto& object : model_->Objects)
         object->Visible = FilterShows(object->Name, kProjectBasic, TCategory::Geral, true);
     statusDate_ = RememberedStatusDate(QDir::currentPath());
-    frames_ = std::make_unique<TScheduleFrames>(*model_, referenceDate(), statusDate_, true);
+    frames_ = std::make_unique<TScheduleFrames>(*model_, kReferenceDate, statusDate_, true);
     // The fixed scene state, with the lights placed under the start view, as the window's first frame does.
     TViewCamera start;
     SetInitialView(start);
@@ -70,15 +61,15 @@ int TSiteRenderer::Load(IGlSurface& surface, const TGlResolver& resolve) {
 }
 
 TDateTime TSiteRenderer::StartPosition() const {
-    return model_ ? StartSchedulePosition(model_->Objects, referenceDate()) : referenceDate();
+    return model_ ? StartSchedulePosition(model_->Objects, kReferenceDate) : kReferenceDate;
 }
 
 TDateTime TSiteRenderer::FirstDate() const {
-    return model_ ? TimeAxisRange(model_->Objects, referenceDate(), statusDate_).First : referenceDate();
+    return model_ ? TimeAxisRange(model_->Objects, kReferenceDate, statusDate_).First : kReferenceDate;
 }
 
 TDateTime TSiteRenderer::LastDate() const {
-    return model_ ? TimeAxisRange(model_->Objects, referenceDate(), statusDate_).Last : referenceDate();
+    return model_ ? TimeAxisRange(model_->Objects, kReferenceDate, statusDate_).Last : kReferenceDate;
 }
 
 QImage TSiteRenderer::Picture(TDateTime date, bool mode4D, TVideoView view, QSize size) {

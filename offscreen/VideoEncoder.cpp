@@ -1,5 +1,7 @@
 #include "VideoEncoder.h"
 
+#include "FfmpegOwners.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -66,18 +68,6 @@ bool takes(const AVCodec* codec, AVPixelFormat format) {
     return false;
 }
 
-struct CodecContextFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct ScaleFree {
-    void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
 struct FormatFree {
     void operator()(AVFormatContext* f) const { avformat_free_context(f); }
 };
@@ -88,7 +78,7 @@ struct IoFree {
     }
 };
 
-using TCodecContext = std::unique_ptr<AVCodecContext, CodecContextFree>;
+using TCodecContext = TCodecContextOwner;
 
 // The encoder of name opened for size and framesPerSecond, or null when there is none or it cannot
 // be opened with these settings.
@@ -175,9 +165,9 @@ struct TVideoEncoder::TOpenVideo {
     std::unique_ptr<AVFormatContext, FormatFree> format;
     std::unique_ptr<AVIOContext, IoFree> io;
     AVStream* stream = nullptr;
-    std::unique_ptr<SwsContext, ScaleFree> scaler;
-    std::unique_ptr<AVFrame, FrameFree> frame;
-    std::unique_ptr<AVPacket, PacketFree> packet;
+    TScaleOwner scaler;
+    TFrameOwner frame;
+    TPacketOwner packet;
     int64_t nextPts = 0;
 
     ~TOpenVideo() {

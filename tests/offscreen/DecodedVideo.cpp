@@ -1,5 +1,7 @@
 #include "DecodedVideo.h"
 
+#include "FfmpegOwners.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -13,24 +15,12 @@ namespace {
 struct InputClose {
     void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
 };
-struct CodecContextFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct ScaleFree {
-    void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
 
 QImage toRgb(const AVFrame& frame) {
     QImage image(frame.width, frame.height, QImage::Format_RGB32);
-    std::unique_ptr<SwsContext, ScaleFree> scaler(
-        sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
-                       frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    TScaleOwner scaler(sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                      frame.width, frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
+                                      nullptr, nullptr));
     if (!scaler) return {};
     // An untagged stream gets swscale's default (BT.601), as most players give it.
     const int* matrix = sws_getCoefficients(frame.colorspace);
@@ -60,12 +50,12 @@ TDecodedVideo DecodeVideo(const QString& path, const std::function<void(int, con
     video.StreamSeconds = stream.duration == AV_NOPTS_VALUE ? -1 : stream.duration * av_q2d(stream.time_base);
     video.FileSeconds = input->duration == AV_NOPTS_VALUE ? -1 : double(input->duration) / AV_TIME_BASE;
 
-    std::unique_ptr<AVCodecContext, CodecContextFree> codec(avcodec_alloc_context3(decoder));
+    TCodecContextOwner codec(avcodec_alloc_context3(decoder));
     if (!codec || avcodec_parameters_to_context(codec.get(), stream.codecpar) < 0 ||
         avcodec_open2(codec.get(), decoder, nullptr) < 0)
         return video;
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    TFrameOwner frame(av_frame_alloc());
+    TPacketOwner packet(av_packet_alloc());
 
     const auto receive = [&]() {
         for (;;) {
