@@ -577,14 +577,16 @@ INSTANTIATE_TEST_SUITE_P(
 class InspectDemoSiteTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        site_ = new fs::path(scratchFolder("demo"));
+        // A folder named with accents, given on the command line as the system's 8-bit text (and
+        // made by the tool itself): the working folder of every test here.
+        site_ = new fs::path(scratchFolder("demo") / fs::path(u8"Usina Concei\u00e7\u00e3o"));
         const std::string command =
             ShellArgument(kDemoSiteProgram) + " " + ShellArgument(PathText(*site_)) + " >" + NullDevice();
         ASSERT_EQ(RunCommand(command), 0);
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
-        if (site_) fs::remove_all(*site_, ignored);
+        if (site_) fs::remove_all(site_->parent_path(), ignored);
         delete site_;
         site_ = nullptr;
     }
