@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
+#include <sys/stat.h>
 
 fs::path PathFromText(std::string_view text) {
     const std::string utf8 = Cp1252ToUtf8(text);
@@ -26,6 +27,14 @@ std::string PathText(const fs::path& path) {
 std::FILE* OpenFile(const fs::path& path, const char* mode) {
     const std::wstring wideMode(mode, mode + std::strlen(mode)); // modes are ASCII
     return _wfopen(path.c_str(), wideMode.c_str());
+}
+
+std::FILE* CreateNewFile(const fs::path& path) {
+    const int fd = _wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0) return nullptr;
+    std::FILE* file = _fdopen(fd, "wb");
+    if (!file) _close(fd);
+    return file;
 }
 
 bool LocalTime(std::time_t time, std::tm& local) {
@@ -78,6 +87,10 @@ std::string PathText(const fs::path& path) {
 
 std::FILE* OpenFile(const fs::path& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
+}
+
+std::FILE* CreateNewFile(const fs::path& path) {
+    return std::fopen(path.c_str(), "wbx");
 }
 
 bool LocalTime(std::time_t time, std::tm& local) {

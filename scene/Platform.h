@@ -21,6 +21,10 @@ std::string PathText(const std::filesystem::path& path);
 // the ANSI code page cannot spell.
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 
+// A new empty file opened for writing bytes; nullptr (errno EEXIST) when anything already has the
+// name, so no file is ever truncated. Windows' msvcrt.dll, unlike UCRT and C11, knows no "wx".
+std::FILE* CreateNewFile(const std::filesystem::path& path);
+
 // The local calendar time of time; false when the system cannot give it.
 bool LocalTime(std::time_t time, std::tm& local);
 

@@ -85,9 +85,9 @@ void TScheduleBinding::CheckFile() {
     } else if (access_ == TScheduleAccess::ReadOnly) {
         mode_ = Mode::Lookup; // no lines: every object keeps its defaults
     } else {
-        // "x": never opens a file that exists, so nothing can be truncated here.
+        // Never opens a file that exists, so nothing can be truncated here.
         errno = 0;
-        FilePtr file(OpenFile(nativePath_, "wx"));
+        FilePtr file(CreateNewFile(nativePath_));
         if (!file) {
             fail("criar o", reasonText(openError(nativePath_, errno)));
             return;

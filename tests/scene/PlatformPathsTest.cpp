@@ -3,6 +3,7 @@
 // tests run on Linux, where the text is the file name's bytes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -115,4 +116,21 @@ TEST(PlatformFiles, WholeFileAndOpenFileReachAnAccentedName) {
     ASSERT_TRUE(ReadWholeFile(file, bytes));
     EXPECT_EQ(bytes.Text(), "a\nb\n"); // "b": no "\r" added on Windows
     EXPECT_TRUE(ReadWholeFile(PathFromText(PathText(file)), bytes));
+}
+
+TEST(PlatformFiles, CreateNewFileNeverTouchesAnExistingFile) {
+    TTempDir dir;
+    const fs::path file = dir.path() / fs::path(u8"Cronograma \u00e9.csv");
+    std::FILE* made = CreateNewFile(file);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(std::fwrite("x\r\n", 1, 3, made), 3u);
+    std::fclose(made);
+    EXPECT_EQ(readFile(file), "x\r\n"); // bytes as written, no "\r" doubled
+
+    errno = 0;
+    std::FILE* again = CreateNewFile(file);
+    EXPECT_EQ(again, nullptr);
+    EXPECT_EQ(errno, EEXIST);
+    if (again) std::fclose(again);
+    EXPECT_EQ(readFile(file), "x\r\n");
 }
