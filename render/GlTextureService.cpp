@@ -8,7 +8,7 @@
 
 std::filesystem::path TGlTextureService::ResolveMapFile(const std::string& path) {
     if (auto found = FindMapFile(path)) return *found;
-    return NativePath(path);
+    return FileSystemPath(path);
 }
 
 bool TGlTextureService::LoadMap(const std::string& path, std::uint32_t& textureId) {

@@ -14,7 +14,7 @@ class TGlTextureService : public ITextureService {
     // Harmless when the context is gone.
     void DeleteTexture(std::uint32_t textureId) override;
 
-    // FindMapFile's answer, else the path made native (NativePath) (the reader then reports the
+    // FindMapFile's answer, else the file the path names (FileSystemPath) (the reader then reports the
     // missing or unreadable file under the scene's name).
     static std::filesystem::path ResolveMapFile(const std::string& path);
 

@@ -138,7 +138,7 @@ bool T3DModel::LoadFromFile(const std::string& sceneFile, const std::string& sch
     beginLoad(gauge, textures);
     // A chunk length cannot describe a larger file.
     TFileBytes bytes;
-    if (!ReadWholeFile(NativePath(sceneFile), bytes, INT32_MAX)) {
+    if (!ReadWholeFile(FileSystemPath(sceneFile), bytes, INT32_MAX)) {
         EndLoad();
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "Platform.h"
+
 namespace {
 std::string joined(std::string_view folder, std::string_view name) {
     std::string path(folder);
@@ -29,4 +31,8 @@ std::string NativePath(std::string_view path) {
     for (char& c : native)
         if (c == '\\') c = separator;
     return native;
+}
+
+std::filesystem::path FileSystemPath(std::string_view path) {
+    return PathFromText(NativePath(path));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,3 +26,6 @@ std::string MapPath(std::string_view mapName);
 
 // The path with each backslash turned into the platform's folder separator.
 std::string NativePath(std::string_view path);
+// The file a path names as the program keeps it (NativePath's separators, the program's 8-bit
+// text as Platform.h reads it): what the file functions are given.
+std::filesystem::path FileSystemPath(std::string_view path);

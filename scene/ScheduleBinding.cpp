@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "LoadServices.h"
+#include "Platform.h"
 #include "SceneFiles.h"
 #include "ScheduleLine.h"
 #include "T3DObject.h"
@@ -41,11 +42,25 @@ std::string reasonText(int error) {
     }
 }
 
+// The reason a file could not be opened, told the same on every system: Windows answers EACCES for
+// a folder in the file's place and ENOENT for a path under a plain file, where POSIX says EISDIR
+// and ENOTDIR.
+int openError(const std::filesystem::path& path, int error) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (fs::is_directory(path, ignored)) return EISDIR;
+    if (error == ENOENT)
+        for (fs::path above = path.parent_path(); !above.empty() && above != above.parent_path();
+             above = above.parent_path())
+            if (fs::exists(above, ignored)) return fs::is_directory(above, ignored) ? ENOENT : ENOTDIR;
+    return error;
+}
+
 } // namespace
 
 TScheduleBinding::TScheduleBinding(std::string scheduleFile, IMessageSink& messages, int currentYear,
                                    TScheduleAccess access)
-    : fileName_(std::move(scheduleFile)), nativePath_(NativePath(fileName_)), messages_(messages),
+    : fileName_(std::move(scheduleFile)), nativePath_(FileSystemPath(fileName_)), messages_(messages),
       currentYear_(currentYear), access_(access) {}
 
 void TScheduleBinding::fail(const char* action, const std::string& reason) {
@@ -70,11 +85,11 @@ void TScheduleBinding::CheckFile() {
     } else if (access_ == TScheduleAccess::ReadOnly) {
         mode_ = Mode::Lookup; // no lines: every object keeps its defaults
     } else {
-        // "x": never opens a file that exists, so nothing can be truncated here.
+        // Never opens a file that exists, so nothing can be truncated here.
         errno = 0;
-        FilePtr file(std::fopen(nativePath_.c_str(), "wx"));
+        FilePtr file(CreateNewFile(nativePath_));
         if (!file) {
-            fail("criar o", reasonText(errno));
+            fail("criar o", reasonText(openError(nativePath_, errno)));
             return;
         }
         if (std::fclose(file.release()) != 0) {
@@ -87,9 +102,9 @@ void TScheduleBinding::CheckFile() {
 
 void TScheduleBinding::readIndex() {
     errno = 0;
-    FilePtr file(std::fopen(nativePath_.c_str(), "rb"));
+    FilePtr file(OpenFile(nativePath_, "rb"));
     if (!file) {
-        fail("ler o", reasonText(errno));
+        fail("ler o", reasonText(openError(nativePath_, errno)));
         return;
     }
     std::string text;
@@ -125,9 +140,9 @@ void TScheduleBinding::Bind(T3DObject& object, TDateTime defaultDate) {
         object.PlannedEnd = defaultDate;
         const std::string line = TemplateLine(object);
         errno = 0;
-        FilePtr file(std::fopen(nativePath_.c_str(), "ab"));
+        FilePtr file(OpenFile(nativePath_, "ab"));
         if (!file) {
-            fail("gravar no", reasonText(errno));
+            fail("gravar no", reasonText(openError(nativePath_, errno)));
             return;
         }
         const bool written = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size();

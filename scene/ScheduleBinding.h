@@ -17,6 +17,7 @@
 // the object's Status at its default 'A'.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -59,7 +60,7 @@ class TScheduleBinding {
     void indexText(std::string_view text);
 
     std::string fileName_;
-    std::string nativePath_;
+    std::filesystem::path nativePath_;
     IMessageSink& messages_;
     int currentYear_;
     TScheduleAccess access_;

@@ -56,7 +56,7 @@ bool invisible(unsigned char c) {
 
 // In quotes, invisible bytes as "\xNN", shortened with "…". Built piece by piece: GCC 12 at -O3
 // warns falsely (-Wrestrict) on a literal plus a temporary.
-std::string quoted(std::string_view cp1252) {
+std::string quotedText(std::string_view cp1252) {
     std::string text(1, '"');
     std::size_t width = 0;
     for (const char c : cp1252) {
@@ -188,7 +188,7 @@ void checkFields(const TScheduleLine& line, const std::string& where, int curren
         if (blank(f.Text)) {
             if (number <= 3) rows.badDates.push_back(where + field(number) + " está vazio");
         } else if (ParseDate(f.Text, currentYear) == 0) {
-            rows.badDates.push_back(where + field(number) + " " + quoted(f.Text) +
+            rows.badDates.push_back(where + field(number) + " " + quotedText(f.Text) +
                                     notADate(f.Text, currentYear));
         }
     }
@@ -198,10 +198,11 @@ void checkFields(const TScheduleLine& line, const std::string& where, int curren
         float value = 0;
         if (f.Fate == TFieldFate::Missing || f.Fate == TFieldFate::Lost || blank(f.Whole)) continue;
         if (!TryParseNumber(f.Whole, value))
-            rows.badQuantities.push_back(where + field(number) + " " + quoted(f.Whole) + " não é um número");
+            rows.badQuantities.push_back(where + field(number) + " " + quotedText(f.Whole) +
+                                         " não é um número");
         else if (f.Fate == TFieldFate::Joined && value != 0)
             rows.extraFields.push_back(where + "a linha tem " + std::to_string(line.FieldCount) +
-                                       " campos, e " + field(number) + " " + quoted(f.Whole) +
+                                       " campos, e " + field(number) + " " + quotedText(f.Whole) +
                                        " vale 0 por causa do \";\" depois dele");
     }
 }
@@ -252,19 +253,19 @@ TScheduleCheck CheckSchedule(const std::vector<std::unique_ptr<T3DObject>>& obje
         const TScheduleLine read = ReadScheduleLine(lines[index]);
         const std::string where = "linha " + std::to_string(number);
         if (!read.HasKey && !unnamedObject) {
-            noObject.push_back(where + ": não há \";\" na linha " + quoted(lines[index]));
+            noObject.push_back(where + ": não há \";\" na linha " + quotedText(lines[index]));
             continue;
         }
         linesOfKey[std::string(read.Key)].push_back(number);
         if (!objectNames.contains(read.Key)) {
             const auto loose = looseObjects.find(looseName(read.Key));
             if (loose != looseObjects.end())
-                nearMatch.push_back(where + ": " + quoted(read.Key) + " parece o objeto " +
-                                    quoted(loose->second) + " (maiúsculas ou brancos finais diferem)");
+                nearMatch.push_back(where + ": " + quotedText(read.Key) + " parece o objeto " +
+                                    quotedText(loose->second) + " (maiúsculas ou brancos finais diferem)");
             else
-                noObject.push_back(where + ": " + quoted(read.Key));
+                noObject.push_back(where + ": " + quotedText(read.Key));
         }
-        const std::string named = where + ", " + quoted(read.Key) + ": ";
+        const std::string named = where + ", " + quotedText(read.Key) + ": ";
         checkFields(read, named, currentYear, rows);
         checkOrder(ScheduleValues(read, currentYear), named, rows);
     }
@@ -274,12 +275,12 @@ TScheduleCheck CheckSchedule(const std::vector<std::unique_ptr<T3DObject>>& obje
     std::set<std::string, std::less<>> listed;
     for (const auto& object : objects) {
         if (!object || linesOfKey.contains(object->Name) || !listed.insert(object->Name).second) continue;
-        missing.push_back(quoted(object->Name));
+        missing.push_back(quotedText(object->Name));
         check.TemplateLines += TScheduleBinding::TemplateLine(*object);
     }
     for (const auto& [key, numbers] : linesOfKey) {
         if (numbers.size() < 2) continue;
-        std::string row = quoted(key) + ": linhas";
+        std::string row = quotedText(key) + ": linhas";
         for (std::size_t i = 0; i < numbers.size() && i < kLineNumbersShown; ++i)
             row += (i == 0 ? " " : ", ") + std::to_string(numbers[i]);
         if (numbers.size() > kLineNumbersShown)

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "CivilDate.h"
+#include "Platform.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ std::string FormatDate(TDateTime date) {
 int CurrentYear() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
+    LocalTime(now, local); // left zero (the year 1900) when the system cannot say
     return local.tm_year + 1900;
 }
 

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "Platform.h"
+
 bool ReadWholeFile(const std::filesystem::path& path, TFileBytes& bytes, std::uintmax_t maxSize) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return false;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > maxSize) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenFile(path, "rb");
     if (!file) return false;
     bytes.Size = static_cast<std::size_t>(size);
     // Left uninitialised before the read: zeroing tens of megabytes first cost a tenth of a

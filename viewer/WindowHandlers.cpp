@@ -489,7 +489,7 @@ void TFGrafico3DD::DataStatus1Click() {
 
 void TFGrafico3DD::VerificarCronograma1Click() {
     if (!Ready || !Model) return; // the check compares the loaded objects with the file
-    const std::filesystem::path path = NativePath(SchedulePath());
+    const std::filesystem::path path = FileSystemPath(SchedulePath());
     TFileBytes bytes;
     const std::string_view text = ReadWholeFile(path, bytes) ? bytes.Text() : std::string_view();
     TFVerificaCronograma dialog(CheckSchedule(Model->Objects, text, CurrentYear()),

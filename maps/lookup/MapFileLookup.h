@@ -10,6 +10,7 @@
 
 // The regular file the scene's map path names, or nothing when no file matches. The scene stores
 // Windows-1252 bytes and a folder written on Linux spells the same name in UTF-8: both spellings
-// are tried. Among names that match only ignoring case, the smallest wins, whatever the directory
+// are tried (on Windows the first already names the file: Platform.h reads 8-bit text there as
+// Windows-1252). Among names that match only ignoring case, the smallest wins, whatever the directory
 // order.
 std::optional<std::filesystem::path> FindMapFile(const std::string& scenePath);

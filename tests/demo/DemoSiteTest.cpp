@@ -1,9 +1,6 @@
 // The demo site: written once into a temporary folder, then read back the way the viewer reads it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -20,12 +17,17 @@
 #include "LoadRecorders.h"
 #include "MapFileLookup.h"
 #include "ObjectState4D.h"
+#include "Platform.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Named absolutely before any test moves the working folder (Windows: a path without a drive
+// letter takes the current folder's).
+const std::string kDemoSiteProgram = PathText(fs::absolute(PathFromText(DIVARE_MAKE_DEMO_SITE)));
 
 // Loads a map when the viewer's lookup finds its file in the site's map folder.
 class Maps : public ITextureService {
@@ -62,7 +64,8 @@ void writeAll(const fs::path& p, const std::string& text) {
 }
 
 fs::path freshDir(const std::string& name) {
-    const fs::path p = fs::temp_directory_path() / ("divare-demo-" + std::to_string(::getpid()) + "-" + name);
+    const fs::path p =
+        fs::temp_directory_path() / ("divare-demo-" + std::to_string(ProcessId()) + "-" + name);
     fs::remove_all(p);
     return p;
 }
@@ -451,16 +454,13 @@ TEST(DemoSiteInput, FolderThatCannotBeWrittenIsRefused) {
     EXPECT_NE(r.message.find((base / "file").string()), std::string::npos) << r.message;
     EXPECT_EQ(readAll(base / "file"), "x");
 
-    const std::string command = std::string(DIVARE_MAKE_DEMO_SITE) + " '" + dir.string() + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string command =
+        ShellArgument(kDemoSiteProgram) + " " + ShellArgument(PathText(dir)) + " 2>" + NullDevice();
+    EXPECT_EQ(RunCommand(command), 1);
 }
 
 TEST(DemoSiteInput, ToolWithoutFolderStopsWithStatusOne) {
-    const int status = std::system((std::string(DIVARE_MAKE_DEMO_SITE) + " 2>/dev/null").c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(RunCommand(ShellArgument(kDemoSiteProgram) + " 2>" + NullDevice()), 1);
 }
 
 TEST(DemoSiteInput, EditedScheduleIsKeptUnlessForced) {

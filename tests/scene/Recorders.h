@@ -46,15 +46,10 @@ class TTempDir {
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
+        removeTree(path_); // an earlier run's, left by a crash: process ids repeat (under Wine soon)
         std::filesystem::create_directories(path_);
     }
-    ~TTempDir() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
+    ~TTempDir() { removeTree(path_); }
     TTempDir(const TTempDir&) = delete;
     TTempDir& operator=(const TTempDir&) = delete;
 
@@ -62,6 +57,19 @@ class TTempDir {
     const std::filesystem::path& path() const { return path_; }
 
   private:
+    // Tests take permissions away (a read-only folder, an unreadable file); Windows deletes no
+    // read-only file, so every entry gets them back first.
+    static void removeTree(const std::filesystem::path& path) {
+        namespace fs = std::filesystem;
+        std::error_code ignored;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (fs::recursive_directory_iterator it(path, ignored), end; !ignored && it != end;
+             it.increment(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        ignored.clear();
+        fs::remove_all(path, ignored);
+    }
+
     std::filesystem::path path_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChunkWriter.h"
+#include "Platform.h"
 #include "Recorders.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
@@ -31,7 +32,7 @@ class SceneFixture : public ::testing::Test {
     // Writes bytes as the scene file and loads it with the schedule file in the temp folder.
     bool load(const std::vector<std::uint8_t>& bytes) {
         writeFile(scenePath(), bytes);
-        return model.LoadFromFile(scenePath().string(), schedulePath().string(), gauge, messages, textures);
+        return model.LoadFromFile(PathText(scenePath()), PathText(schedulePath()), gauge, messages, textures);
     }
     std::filesystem::path scenePath() const { return dir / "scene.3ds"; }
     std::filesystem::path schedulePath() const { return dir / "schedule.csv"; }

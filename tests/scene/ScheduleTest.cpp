@@ -1,9 +1,7 @@
 // Binding objects to the schedule file: template lines, line lookup, parsing, failures.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "Platform.h"
 #include "SceneFixture.h"
 #include "ScheduleBinding.h"
 
@@ -25,9 +23,9 @@ std::string templateLine(const std::string& name) {
 // True when the process can create a file in a folder it made read-only (root can).
 bool permissionsIgnored(const std::filesystem::path& readOnlyFolder) {
     const auto probe = readOnlyFolder / "probe";
-    const int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0644);
-    if (fd < 0) return false;
-    ::close(fd);
+    std::FILE* file = OpenFile(probe, "wb");
+    if (!file) return false;
+    std::fclose(file);
     std::filesystem::remove(probe);
     return true;
 }
@@ -240,7 +238,10 @@ TEST_F(ScheduleFailure, FolderInPlaceOfTheFile) {
 }
 
 TEST_F(ScheduleFailure, DeviceInPlaceOfTheFile) {
-    loadExpectingOneMessage("/dev/null", "ler", "não é um arquivo comum");
+    std::error_code error;
+    if (!std::filesystem::exists(NullDevice(), error))
+        GTEST_SKIP() << "this system shows its null device as no file (Windows' NUL)";
+    loadExpectingOneMessage(NullDevice(), "ler", "não é um arquivo comum");
 }
 
 TEST_F(ScheduleFailure, TemplateLineCannotBeWritten) {
@@ -305,7 +306,7 @@ TEST_F(ScheduleFailure, ReadOnlyFolder) {
 TEST_F(ScheduleFailure, UnreadableFile) {
     writeFile(schedulePath(), std::string("A;01/06/2015;;;;S;1;1\r\n"));
     std::filesystem::permissions(schedulePath(), std::filesystem::perms::none);
-    std::FILE* probe = std::fopen(schedulePath().c_str(), "rb");
+    std::FILE* probe = OpenFile(schedulePath(), "rb");
     if (probe) {
         std::fclose(probe);
         GTEST_SKIP()

@@ -2,9 +2,6 @@
 // valid and keep its shape whatever bytes the scene holds.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +18,7 @@
 #include "ChunkWriter.h"
 #include "MapFileLookup.h"
 #include "MapFiles.h"
+#include "Platform.h"
 #include "SceneReport.h"
 #include "T3DModel.h"
 #include "TextFormats.h"
@@ -28,6 +26,22 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The programs, named absolutely while the working folder is still the build's: on Windows a path
+// without a drive letter takes the current folder's, and the tests move into scratch folders.
+const std::string kInspectProgram = PathText(fs::absolute(PathFromText(DIVARE_INSPECT_PATH)));
+const std::string kDemoSiteProgram = PathText(fs::absolute(PathFromText(DIVARE_MAKE_DEMO_SITE)));
+
+// A new empty folder of this process's own under the temporary folder.
+fs::path scratchFolder(const std::string& name) {
+    static int made = 0;
+    const fs::path folder =
+        fs::temp_directory_path() /
+        ("divare-inspect-" + name + "-" + std::to_string(ProcessId()) + "-" + std::to_string(++made));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
 
 struct EscapeCase {
     const char* input; // Windows-1252 bytes
@@ -137,14 +151,13 @@ TEST(SceneJsonTest, EmptyModel) {
 class InScratchFolder : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "divare-inspect-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = scratchFolder("test");
         previous_ = fs::current_path();
         fs::current_path(folder_);
         fs::create_directories("0_ModMaps/sub");
-        for (const char* name : {"0_ModMaps/Terra.jpg", "0_ModMaps/rocha.bmp", "0_ModMaps/sub/Pedra.TGA",
-                                 "0_ModMaps/\xC3\x81gua.jpg"})
+        // Água by its name, not by bytes: UTF-8 on Linux (a folder written there), UTF-16 on Windows.
+        for (const fs::path& name : {fs::path("0_ModMaps/Terra.jpg"), fs::path("0_ModMaps/rocha.bmp"),
+                                     fs::path("0_ModMaps/sub/Pedra.TGA"), fs::path(u8"0_ModMaps/Água.jpg")})
             std::ofstream(name) << "x";
         fs::create_directories("0_ModMaps/folder.jpg");
     }
@@ -166,7 +179,7 @@ TEST_P(MapFilesTest, FindsTheFileLikeTheViewer) {
     const auto found = FindMapFile(GetParam().scenePath);
     if (*GetParam().found) {
         ASSERT_TRUE(found.has_value());
-        EXPECT_EQ(found->string(), GetParam().found);
+        EXPECT_EQ(*found, fs::path(std::u8string(reinterpret_cast<const char8_t*>(GetParam().found))));
     } else {
         EXPECT_FALSE(found.has_value()) << *found;
     }
@@ -193,7 +206,7 @@ TEST_F(InScratchFolder, ServiceRecordsEveryRequestAndNumbersTheFoundOnes) {
     EXPECT_TRUE(maps.LoadMap("0_ModMaps\\rocha.bmp", id));
     EXPECT_EQ(id, 2u);
     ASSERT_EQ(maps.Requests().size(), 3u);
-    EXPECT_EQ(maps.Requests()[0].found, "0_ModMaps/Terra.jpg");
+    EXPECT_EQ(maps.Requests()[0].found, PathText(fs::path("0_ModMaps/Terra.jpg").make_preferred()));
     EXPECT_EQ(maps.Requests()[1].path, "0_ModMaps\\none.jpg");
     EXPECT_EQ(maps.Requests()[1].found, "");
 }
@@ -207,27 +220,26 @@ struct RunResult {
 
 RunResult runProgram(const std::string& program, const std::string& arguments) {
     RunResult r;
-    std::string errFile = (fs::temp_directory_path() / "divare-inspect-stderr-XXXXXX").string();
-    const int fd = ::mkstemp(errFile.data());
-    if (fd < 0) return r;
-    ::close(fd);
-    const std::string command = program + " " + arguments + " 2>'" + errFile + "'";
-    if (std::FILE* p = ::popen(command.c_str(), "r")) {
+    const fs::path errFolder = scratchFolder("stderr");
+    const fs::path errFile = errFolder / "stderr.txt";
+    const std::string command =
+        ShellArgument(program) + " " + arguments + " 2>" + ShellArgument(PathText(errFile));
+    if (std::FILE* p = OpenCommandOutput(command)) {
         char buffer[4096];
         std::size_t n;
         while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
             r.out.append(buffer, n);
-        const int status = ::pclose(p);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.status = CloseCommandOutput(p);
     }
     std::ifstream err(errFile, std::ios::binary);
     r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-    fs::remove(errFile);
+    err.close();
+    fs::remove_all(errFolder);
     return r;
 }
 
 RunResult runInspect(const std::string& arguments) {
-    return runProgram(DIVARE_INSPECT_PATH, arguments);
+    return runProgram(kInspectProgram, arguments);
 }
 
 class InspectRunTest : public InScratchFolder {
@@ -276,16 +288,17 @@ TEST_P(ToolTextTest, PrintsOnStandardOutputAndDoesNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToolTextTest,
-    testing::Values(ToolTextCase{DIVARE_INSPECT_PATH, "--help",
+    testing::Values(ToolTextCase{kInspectProgram.c_str(), "--help",
                                  "Uso: divare-inspect CENA CRONOGRAMA [--json] [--normals]\n"},
-                    ToolTextCase{DIVARE_INSPECT_PATH, "scene.3ds novo.csv --4d -h", "Uso: divare-inspect "},
-                    ToolTextCase{DIVARE_INSPECT_PATH, "--version --cor --help", "Uso: divare-inspect "},
-                    ToolTextCase{DIVARE_INSPECT_PATH, "scene.3ds novo.csv --version",
+                    ToolTextCase{kInspectProgram.c_str(), "scene.3ds novo.csv --4d -h",
+                                 "Uso: divare-inspect "},
+                    ToolTextCase{kInspectProgram.c_str(), "--version --cor --help", "Uso: divare-inspect "},
+                    ToolTextCase{kInspectProgram.c_str(), "scene.3ds novo.csv --version",
                                  "divare-inspect (Divare Dinâmico) " DIVARE_VERSION "\n"},
-                    ToolTextCase{DIVARE_MAKE_DEMO_SITE, "obra --help",
+                    ToolTextCase{kDemoSiteProgram.c_str(), "obra --help",
                                  "Uso: make-demo-site [--no-schedule] [--force] PASTA\n"},
-                    ToolTextCase{DIVARE_MAKE_DEMO_SITE, "--cor -h obra", "Uso: make-demo-site "},
-                    ToolTextCase{DIVARE_MAKE_DEMO_SITE, "obra --version",
+                    ToolTextCase{kDemoSiteProgram.c_str(), "--cor -h obra", "Uso: make-demo-site "},
+                    ToolTextCase{kDemoSiteProgram.c_str(), "obra --version",
                                  "make-demo-site (Divare Dinâmico) " DIVARE_VERSION "\n"}),
     [](const auto& testCase) { return CaseName(testCase.param.arguments, testCase.index); });
 
@@ -318,7 +331,8 @@ TEST_F(InspectRunTest, TextModeNamesEveryObject) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("#1 \"1R\\\"Caf\xC3\xA9\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("planned   01/05/2015 to 01/05/2015"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("map       \"0_ModMaps\\\\TERRA.JPG\" found as 0_ModMaps/Terra.jpg"),
+    EXPECT_NE(r.out.find("map       \"0_ModMaps\\\\TERRA.JPG\" found as " +
+                         PathText(fs::path("0_ModMaps/Terra.jpg").make_preferred())),
               std::string::npos)
         << r.out;
 }
@@ -563,15 +577,16 @@ INSTANTIATE_TEST_SUITE_P(
 class InspectDemoSiteTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::string pattern = (fs::temp_directory_path() / "divare-inspect-demo-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        site_ = new fs::path(pattern);
-        const std::string command = std::string(DIVARE_MAKE_DEMO_SITE) + " '" + pattern + "' >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        // A folder named with accents, given on the command line as the system's 8-bit text (and
+        // made by the tool itself): the working folder of every test here.
+        site_ = new fs::path(scratchFolder("demo") / fs::path(u8"Usina Concei\u00e7\u00e3o"));
+        const std::string command =
+            ShellArgument(kDemoSiteProgram) + " " + ShellArgument(PathText(*site_)) + " >" + NullDevice();
+        ASSERT_EQ(RunCommand(command), 0);
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
-        if (site_) fs::remove_all(*site_, ignored);
+        if (site_) fs::remove_all(site_->parent_path(), ignored);
         delete site_;
         site_ = nullptr;
     }

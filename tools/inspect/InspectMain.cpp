@@ -25,6 +25,7 @@
 
 #include "MapFiles.h"
 #include "ObjectState4D.h"
+#include "Platform.h"
 #include "SceneFiles.h"
 #include "SceneReport.h"
 #include "ScheduleCheck.h"
@@ -92,6 +93,9 @@ TDateTime optionDate(std::string_view option, std::string_view text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The JSON and the text are compared byte for byte with other readers' output and the Linux
+    // build's: no "\r" added on Windows.
+    UseBinaryStandardOutput();
     // Help, then version, win over a mistake anywhere on the line.
     const auto given = [&](std::string_view option) {
         return std::any_of(argv + 1, argv + argc, [&](const char* arg) { return arg == option; });
@@ -158,7 +162,7 @@ int main(int argc, char** argv) {
     std::string text;
     if (scheduleCheck) {
         TFileBytes bytes;
-        const bool read = ReadWholeFile(NativePath(schedule), bytes);
+        const bool read = ReadWholeFile(FileSystemPath(schedule), bytes);
         text = CheckSchedule(model.Objects, read ? bytes.Text() : std::string_view(), CurrentYear()).Text;
     } else if (positionText != nullptr) {
         const TDateTime statusDate =

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Platform.h"
 #include "TextFormats.h"
 #include "WholeFile.h"
 
@@ -83,7 +84,7 @@ bool writeFile(const std::filesystem::path& path, const void* data, std::size_t 
         if (out) out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
         if (out) out.flush();
         if (!out) {
-            error = "cannot write " + path.string();
+            error = "cannot write " + PathText(path);
             std::error_code ignored;
             std::filesystem::remove(tmp, ignored);
             return false;
@@ -92,7 +93,7 @@ bool writeFile(const std::filesystem::path& path, const void* data, std::size_t 
     std::error_code ec;
     std::filesystem::rename(tmp, path, ec);
     if (ec) {
-        error = "cannot write " + path.string() + ": " + ec.message();
+        error = "cannot write " + PathText(path) + ": " + ec.message();
         std::filesystem::remove(tmp, ec);
         return false;
     }
@@ -133,12 +134,12 @@ std::string ScheduleText(const TDemoScene& scene) {
 TDemoSiteResult WriteDemoSite(const std::filesystem::path& dir, const TDemoSiteOptions& options) {
     TDemoSiteResult result;
     const std::filesystem::path maps = dir / kMapFolder, resources = dir / kResourceFolder;
-    const std::filesystem::path schedulePath = dir / NativePath(SchedulePath());
+    const std::filesystem::path schedulePath = dir / FileSystemPath(SchedulePath());
     for (const auto& folder : {maps, resources}) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (ec || !std::filesystem::is_directory(folder)) {
-            result.message = "cannot create the folder " + folder.string() + (ec ? ": " + ec.message() : "");
+            result.message = "cannot create the folder " + PathText(folder) + (ec ? ": " + ec.message() : "");
             return result;
         }
     }
@@ -149,7 +150,7 @@ TDemoSiteResult WriteDemoSite(const std::filesystem::path& dir, const TDemoSiteO
     if (writeSchedule && std::filesystem::exists(schedulePath)) {
         TFileBytes existing;
         if (!ReadWholeFile(schedulePath, existing)) {
-            result.message = "cannot read " + schedulePath.string();
+            result.message = "cannot read " + PathText(schedulePath);
             return result;
         }
         if (existing.Text() == schedule) {
@@ -157,7 +158,7 @@ TDemoSiteResult WriteDemoSite(const std::filesystem::path& dir, const TDemoSiteO
         } else if (!options.force) {
             // a schedule is user data: someone may have entered progress into it
             result.message =
-                schedulePath.string() +
+                PathText(schedulePath) +
                 " already holds a different schedule; it was left as it is (--force replaces it)";
             return result;
         }
@@ -172,7 +173,7 @@ TDemoSiteResult WriteDemoSite(const std::filesystem::path& dir, const TDemoSiteO
         }
     }
     const auto sceneBytes = SceneFileBytes(scene);
-    if (!writeFile(dir / NativePath(ScenePath()), sceneBytes.data(), sceneBytes.size(), error)) {
+    if (!writeFile(dir / FileSystemPath(ScenePath()), sceneBytes.data(), sceneBytes.size(), error)) {
         result.message = error;
         return result;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DemoSite.h"
+#include "Platform.h"
 #include "SceneFiles.h"
 
 namespace {
@@ -42,6 +43,7 @@ void help() {
 } // namespace
 
 int main(int argc, char** argv) {
+    UseBinaryStandardOutput(); // the same help and version bytes as on Linux, for help2man and tests
     // Help, then version, win over a mistake anywhere on the line.
     const auto given = [&](const char* option) {
         return std::any_of(argv + 1, argv + argc,
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        const demosite::TDemoSiteResult r = demosite::WriteDemoSite(dir, options);
+        const demosite::TDemoSiteResult r = demosite::WriteDemoSite(PathFromText(dir), options);
         if (!r.ok) {
             std::fprintf(stderr, "make-demo-site: %s\n", r.message.c_str());
             return 1;
