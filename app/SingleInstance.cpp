@@ -1,7 +1,9 @@
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 QString LockFileName(const QString& title) {
     QString name;
@@ -26,8 +28,28 @@ TSingleInstanceLock::TSingleInstanceLock(const QString& directory, const QString
     lock_.setStaleLockTime(0);
 }
 
+namespace {
+
+// The name a lock file gives its machine: the host name, or on Windows the computer's NetBIOS name
+// (COMPUTERNAME, in capitals).
+bool isThisMachine(const QString& host) {
+    return host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0 ||
+           host == qEnvironmentVariable("COMPUTERNAME");
+}
+
+} // namespace
+
 TInstanceLock TSingleInstanceLock::Acquire() {
     if (lock_.tryLock(0)) return TInstanceLock::Acquired;
+    // A lock naming this very process was left by a dead one whose id came back: Wine gives the
+    // first program after its start id 32 every time, and Windows reuses ids too. Nobody else can
+    // hold it, and QLockFile, seeing its owner alive, never calls it stale.
+    qint64 owner = 0;
+    QString host;
+    if (lock_.error() == QLockFile::LockFailedError && lock_.getLockInfo(&owner, &host, nullptr) &&
+        owner == QCoreApplication::applicationPid() && isThisMachine(host) && lock_.removeStaleLockFile() &&
+        lock_.tryLock(0))
+        return TInstanceLock::Acquired;
     return lock_.error() == QLockFile::LockFailedError ? TInstanceLock::HeldByAnother
                                                        : TInstanceLock::Unavailable;
 }

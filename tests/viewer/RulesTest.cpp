@@ -287,6 +287,23 @@ TEST(SingleInstance, SecondHolderIsRefusedUntilTheFirstLets) {
     EXPECT_EQ(later.Acquire(), TInstanceLock::Acquired);
 }
 
+// What an instance that did not end well leaves behind: its lock file, written as the lock writes
+// it, naming the process ownerPid.
+void leaveLockOf(const QString& folder, qint64 ownerPid) {
+    const QString fileName = QDir(folder).filePath(LockFileName(kApplicationTitle));
+    QByteArray contents;
+    {
+        TSingleInstanceLock ended(folder, kApplicationTitle);
+        ASSERT_EQ(ended.Acquire(), TInstanceLock::Acquired);
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        contents = file.readAll();
+    }
+    QFile left(fileName);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(QByteArray::number(ownerPid) + contents.mid(contents.indexOf('\n')));
+}
+
 TEST(SingleInstance, LockOfADeadProcessIsTakenOver) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -297,21 +314,18 @@ TEST(SingleInstance, LockOfADeadProcessIsTakenOver) {
     const qint64 deadPid = child.processId();
     ASSERT_TRUE(child.waitForFinished());
 
-    QByteArray contents;
-    const QString fileName = QDir(dir.path()).filePath(LockFileName(kApplicationTitle));
-    {
-        TSingleInstanceLock crashed(dir.path(), kApplicationTitle);
-        ASSERT_EQ(crashed.Acquire(), TInstanceLock::Acquired);
-        QFile file(fileName);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        contents = file.readAll();
-    }
-    // What a crashed instance leaves behind: its lock file with its own (now dead) id.
-    contents = QByteArray::number(deadPid) + contents.mid(contents.indexOf('\n'));
-    QFile left(fileName);
-    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    left.write(contents);
-    left.close();
+    ASSERT_NO_FATAL_FAILURE(leaveLockOf(dir.path(), deadPid));
+
+    TSingleInstanceLock next(dir.path(), kApplicationTitle);
+    EXPECT_EQ(next.Acquire(), TInstanceLock::Acquired);
+}
+
+// Process ids repeat: Wine gives the first program after its start the same id every time, so a
+// killed instance's lock can name the very process now starting. No other process can hold it.
+TEST(SingleInstance, LockNamingThisVeryProcessIsTakenOver) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(leaveLockOf(dir.path(), QCoreApplication::applicationPid()));
 
     TSingleInstanceLock next(dir.path(), kApplicationTitle);
     EXPECT_EQ(next.Acquire(), TInstanceLock::Acquired);
