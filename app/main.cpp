@@ -1,9 +1,11 @@
 // The program Divare: the command line, one instance per user, one main window, the event loop.
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPointer>
 #include <cstdio>
 
+#include "BundledFonts.h"
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "DisplayTexts.h"
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    LoadBundledFonts(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts")));
     QTranslator qtTexts;
     InstallQtTexts(qtTexts);
     // The installed desktop entry and icon name the window for the desktop's menus and task bar.

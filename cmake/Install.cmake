@@ -9,7 +9,7 @@ foreach(program IN ITEMS Divare divare-render divare-inspect make-demo-site)
   endif()
 endforeach()
 
-if(TARGET Divare)
+if(TARGET Divare AND NOT WIN32) # Windows takes its zip from scripts/windows-viewer
   install(PROGRAMS ${PROJECT_SOURCE_DIR}/app/divare-demo DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/app/divare.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(DIRECTORY ${DIVARE_ICON_THEME} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
