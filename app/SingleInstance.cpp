@@ -41,9 +41,9 @@ bool isThisMachine(const QString& host) {
 
 TInstanceLock TSingleInstanceLock::Acquire() {
     if (lock_.tryLock(0)) return TInstanceLock::Acquired;
-    // A lock naming this very process was left by a dead one whose id came back: Wine gives the
-    // first program after its start id 32 every time, and Windows reuses ids too. Nobody else can
-    // hold it, and QLockFile, seeing its owner alive, never calls it stale.
+    // A lock naming this very process was left by a dead one whose id came back: Wine hands out the
+    // same ids again after each start, and Windows reuses ids too. Nobody else can hold it, and
+    // QLockFile, seeing its owner alive, never calls it stale.
     qint64 owner = 0;
     QString host;
     if (lock_.error() == QLockFile::LockFailedError && lock_.getLockInfo(&owner, &host, nullptr) &&
