@@ -24,6 +24,7 @@
 
 #include "GlHeaders.h"
 #include "KeyTable.h"
+#include "PopupShown.h"
 #include "T3DModel.h"
 #include "UGrafico3DD.h"
 #include "UglContext.h"
@@ -215,16 +216,14 @@ TEST_F(NavigationWindowTest, F10AndF11ToggleOncePerPress) {
         EXPECT_EQ(window->FullScreen, press % 2 == 1) << press;
     }
     // With the menu open the key reaches the menu's shortcut instead: still once.
-    window->PopupMenu1->popup(window->Panel1->mapToGlobal(QPoint(400, 100)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->PopupMenu1));
+    ASSERT_TRUE(PopupShown(window->PopupMenu1, window->Panel1->mapToGlobal(QPoint(400, 100))));
     QTest::keyClick(window->PopupMenu1->windowHandle(), Qt::Key_F11);
     QTest::qWait(50);
     EXPECT_TRUE(window->FullScreen);
     EXPECT_FALSE(window->PopupMenu1->isVisible());
     // The same from the open "Visualizar" submenu, where the items are.
-    window->PopupMenu1->popup(window->Panel1->mapToGlobal(QPoint(400, 100)));
-    window->Visual1->popup(window->Panel1->mapToGlobal(QPoint(500, 100)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Visual1));
+    ASSERT_TRUE(PopupShown(window->PopupMenu1, window->Panel1->mapToGlobal(QPoint(400, 100))));
+    ASSERT_TRUE(PopupShown(window->Visual1, window->Panel1->mapToGlobal(QPoint(500, 100))));
     QTest::keyClick(window->Visual1->windowHandle(), Qt::Key_F10);
     QTest::qWait(50);
     EXPECT_TRUE(window->Panel2->isHidden());

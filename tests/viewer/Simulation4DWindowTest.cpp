@@ -23,6 +23,7 @@
 #include "DateField.h"
 #include "Legend4D.h"
 #include "ObjectState4D.h"
+#include "PopupShown.h"
 #include "ScheduleCheck.h"
 #include "ScheduleCheckDialog.h"
 #include "SchedulePosition.h"
@@ -159,16 +160,14 @@ TEST_F(Simulation4DWindowTest, FunctionKeysActOnceWhileAMenuIsOpen) {
     ASSERT_NO_FATAL_FAILURE(openAndLoad());
     for (QMenu* menu : {window->PopupMenu1, window->PopupMenu2}) {
         const bool before = window->Player().Mode4D();
-        menu->popup(window->Panel1->mapToGlobal(QPoint(400, 100)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        ASSERT_TRUE(PopupShown(menu, window->Panel1->mapToGlobal(QPoint(400, 100))));
         QTest::keyClick(menu->windowHandle(), Qt::Key_F9);
         QTest::qWait(50);
         EXPECT_EQ(window->Player().Mode4D(), !before) << menu->objectName().toStdString();
         EXPECT_FALSE(menu->isVisible()) << menu->objectName().toStdString();
     }
     const std::string position = FormatDate(window->ReportDate);
-    window->PopupMenu2->popup(window->Panel1->mapToGlobal(QPoint(400, 100)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->PopupMenu2));
+    ASSERT_TRUE(PopupShown(window->PopupMenu2, window->Panel1->mapToGlobal(QPoint(400, 100))));
     QTest::keyClick(window->PopupMenu2->windowHandle(), Qt::Key_F5); // daily step, one day on
     QTest::qWait(50);
     EXPECT_TRUE(window->Pop1->isChecked());
