@@ -52,3 +52,50 @@ startWine() {
   wineStarted=1
 }
 
+
+# The Linux programs the Windows build is checked with (or draws with), in the build scripts/test
+# and scripts/run-demo use: configured when missing, brought up to date with these sources always.
+linuxTools() { # TARGET...
+  if [[ ! -f build/CMakeCache.txt ]]; then
+    log "configuring the Linux build"
+    quiet "$out/linux-configure.log" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIVARE_STRICT=ON
+  fi
+  quiet "$out/linux-build.log" cmake --build build -j"$jobs" --target "$@"
+}
+
+# Copies into FOLDER every DLL the binaries import, followed through the copied DLLs' own imports,
+# found among FOLDER... of dllFolders (Qt's, FFmpeg's) and the MinGW runtime's; each copy stripped
+# (the runtime comes with its symbols: libstdc++ 23 MB). Sets copiedDlls to the names copied and
+# unresolvedImports to "BINARY NAME" for each import found in none: Windows' own, or missing.
+copyImportedDlls() { # FOLDER BINARY...
+  local folder=$1 dll dir binary name found
+  shift
+  local searched=("${dllFolders[@]}") pending=("$@")
+  for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    searched+=("$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")")")")
+  done
+  copiedDlls=()
+  unresolvedImports=()
+  while ((${#pending[@]})); do
+    binary=${pending[0]}
+    pending=("${pending[@]:1}")
+    for name in $(x86_64-w64-mingw32-objdump -p "$binary" | awk '/DLL Name:/ { print $3 }'); do
+      [[ -f "$folder/$name" ]] && continue
+      found=""
+      for dir in "${searched[@]}"; do
+        if [[ -f "$dir/$name" ]]; then
+          found=$dir/$name
+          break
+        fi
+      done
+      if [[ -z "$found" ]]; then
+        unresolvedImports+=("$(basename "$binary") $name")
+        continue
+      fi
+      cp "$found" "$folder/"
+      x86_64-w64-mingw32-strip "$folder/$name"
+      copiedDlls+=("$name")
+      pending+=("$folder/$name")
+    done
+  done
+}
